@@ -1,0 +1,47 @@
+#pragma once
+// Test fixtures made at test time: small PDFs written with MuPDF, broken and
+// encrypted variants, and a scratch folder per test.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nurvela::test {
+
+struct SayfaTarifi {
+    float en = 595, boy = 842;   // points
+    std::string metin;           // drawn large near the top left (Latin-1 letters only)
+    int dondurme = 0;            // /Rotate
+};
+
+// Writes a PDF whose pages follow `sayfalar`.
+void pdf_yaz(const std::filesystem::path& hedef, const std::vector<SayfaTarifi>& sayfalar);
+
+// `n` A4 pages with the texts "<onek> 1" .. "<onek> n".
+void pdf_yaz(const std::filesystem::path& hedef, int n, const std::string& onek = "Sayfa");
+
+// Copies `kaynak` to `hedef` encrypted with AES-256 and the given user password (needs qpdf).
+void sifreli_kopya(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
+                   const std::string& kullanici_sifresi);
+
+void dosya_yaz(const std::filesystem::path& hedef, const std::string& icerik);
+std::string dosya_oku(const std::filesystem::path& yol);
+
+// The text MuPDF extracts from one page (lines joined with '\n').
+std::string sayfa_metni(const std::filesystem::path& pdf, int sayfa);
+
+// A fresh empty folder under the system temp folder, removed by the destructor.
+class GeciciKlasor {
+public:
+    GeciciKlasor();
+    ~GeciciKlasor();
+    GeciciKlasor(const GeciciKlasor&) = delete;
+    GeciciKlasor& operator=(const GeciciKlasor&) = delete;
+    const std::filesystem::path& yol() const { return yol_; }
+    std::filesystem::path operator/(const std::string& ad) const { return yol_ / ad; }
+
+private:
+    std::filesystem::path yol_;
+};
+
+} // namespace nurvela::test
