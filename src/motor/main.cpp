@@ -1,0 +1,48 @@
+// nurvela-motor: the engine's command-line driver, for benchmarks and for people
+// who script their paper-work. A thin table of subcommands over the libraries.
+
+#include "motor/komutlar.hpp"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+using namespace nurvela::motor;
+
+namespace {
+
+void kullanim_yaz(std::FILE* akis)
+{
+    std::fprintf(akis, "Kullanım: nurvela-motor KOMUT [ARGÜMANLAR]\n\nKomutlar:\n");
+    for (const Komut& k : komutlar())
+        std::fprintf(akis, "  %s %s\n      %s\n", k.ad, k.kullanim, k.aciklama);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help") {
+        kullanim_yaz(argc < 2 ? stderr : stdout);
+        return argc < 2 ? 2 : 0;
+    }
+    const std::string ad = argv[1];
+    const Argumanlar argumanlar(argv + 2, argv + argc);
+    for (const Komut& k : komutlar()) {
+        if (ad != k.ad)
+            continue;
+        try {
+            return k.calistir(argumanlar);
+        } catch (const KullanimHatasi& e) {
+            std::fprintf(stderr, "%s\n\n", e.mesaj.c_str());
+            kullanim_yaz(stderr);
+            return 2;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "Bilinmeyen komut: %s\n\n", ad.c_str());
+    kullanim_yaz(stderr);
+    return 2;
+}
