@@ -3,10 +3,13 @@
 namespace nurvela::motor {
 
 // One line per subcommand; the functions live in komut_<name>.cpp.
+int komut_birlestir(const Argumanlar&);
 
 const std::vector<Komut>& komutlar()
 {
     static const std::vector<Komut> tablo = {
+        {"birlestir", "HEDEF KAYNAK...", "Kaynakları sırayla tek PDF'te birleştirir; sayfa sayısını yazar.",
+         komut_birlestir},
     };
     return tablo;
 }

@@ -1,0 +1,44 @@
+#include "merge/birlestirme.hpp"
+
+#include "pdf/kayit.hpp"
+#include "pdf/kopya.hpp"
+
+#include <stdexcept>
+
+namespace nurvela {
+
+BirlestirmeSonucu pdfleri_birlestir(const std::vector<std::filesystem::path>& girdiler,
+                                    const std::filesystem::path& hedef,
+                                    const BirlestirmeIlerlemesi& ilerleme)
+{
+    pdf::Belge yeni = pdf::Belge::yeni();
+    BirlestirmeSonucu sonuc;
+    const int toplam = static_cast<int>(girdiler.size());
+    for (int i = 0; i < toplam; ++i) {
+        try {
+            // Each input is open only while its pages are copied; a graft map per
+            // input copies the fonts and images its pages share once.
+            const pdf::Belge kaynak = pdf::Belge::ac(girdiler[i]);
+            const int once = yeni.sayfa_sayisi();
+            try {
+                pdf::sayfalari_kopyala(yeni, kaynak);
+            } catch (...) {
+                // Leave no half of a document behind.
+                const int simdi = yeni.sayfa_sayisi();
+                pdf::mu([&](fz_context* c) { pdf_delete_page_range(c, yeni.pdf(), once, simdi); });
+                throw;
+            }
+        } catch (const std::exception&) {
+            ++sonuc.atlanan;
+        }
+        if (ilerleme)
+            ilerleme(i + 1, toplam);
+    }
+    sonuc.sayfa_sayisi = yeni.sayfa_sayisi();
+    if (sonuc.sayfa_sayisi == 0)
+        throw std::runtime_error("hiçbir sayfa eklenemedi");
+    pdf::kaydet(yeni, hedef, pdf::KayitAyari::duz());
+    return sonuc;
+}
+
+} // namespace nurvela

@@ -1,0 +1,29 @@
+#pragma once
+// The merge job without a window: whole documents joined in list order into one PDF.
+// The merge mode's background thread and `nurvela-motor birlestir` both call it.
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace nurvela {
+
+struct BirlestirmeSonucu {
+    int sayfa_sayisi = 0;       // pages in the written file
+    int atlanan = 0;            // inputs that could not be opened or copied
+};
+
+// Called after every input, copied or skipped: (i + 1, T).
+using BirlestirmeIlerlemesi = std::function<void(int yapilan, int toplam)>;
+
+// Appends every page of every input, in order, to a new document and saves it
+// plainly (no garbage collection, no compression) at `hedef`, replacing what
+// stands there. An input that cannot be opened or copied is skipped silently.
+// The file is written under a temporary name and moved into place, so a failed
+// save never leaves a broken file at `hedef`. Throws when the save fails or when
+// not a single page could be added (an empty document helps nobody).
+BirlestirmeSonucu pdfleri_birlestir(const std::vector<std::filesystem::path>& girdiler,
+                                    const std::filesystem::path& hedef,
+                                    const BirlestirmeIlerlemesi& ilerleme = {});
+
+} // namespace nurvela
