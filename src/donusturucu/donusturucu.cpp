@@ -1,0 +1,134 @@
+#include "donusturucu/donusturucu.hpp"
+
+#include "donusturucu/kurulum.hpp"
+#include "donusturucu/utf.hpp"
+#include "donusturucu/uzantilar.hpp"
+#include "pdf/dosya.hpp"
+#include "pdf/tur_adi.hpp"
+
+#include <glib.h>
+
+#include <chrono>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace nurvela {
+
+Donusturucu::Donusturucu(fs::path gecici_klasor, DurumBildir durum_bildir)
+    : gecici_klasor_(std::move(gecici_klasor)), durum_bildir_(std::move(durum_bildir))
+{
+    donusturucu_hazirla();
+    ofis_ = ofis_durumu_yap();
+}
+
+Donusturucu::~Donusturucu() = default;
+
+fs::path Donusturucu::pdf_yap(const fs::path& dosya_yolu)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(dosya_yolu, ec))
+        throw DonusumHatasi("Dosya bulunamadı veya erişilemiyor.");
+
+    const std::optional<std::string> tur = tur_bul(dosya_yolu);
+    if (!tur) {
+        const std::string u = uzanti(dosya_yolu);
+        throw DonusumHatasi("Desteklenmeyen dosya türü (" + (u.empty() ? std::string("?") : u) + ").");
+    }
+    if (*tur == "pdf") {
+        pdf_dogrula(dosya_yolu);
+        return dosya_yolu;
+    }
+
+    const Anahtar a = anahtar(dosya_yolu);
+    {
+        std::lock_guard kilit(onbellek_kilit_);
+        const auto it = onbellek_.find(a);
+        if (it != onbellek_.end() && fs::exists(it->second, ec))
+            return it->second;
+    }
+
+    // The conversion runs without the lock: two threads converting the same file
+    // each write their own output, and the later store wins.
+    const fs::path hedef = temp_yol(dosya_yolu);
+    if (*tur == "resim")
+        resim_pdf(dosya_yolu, hedef);
+    else if (*tur == "metin")
+        metin_pdf(dosya_yolu, hedef);
+    else
+        ofis_pdf(dosya_yolu, hedef, *tur);
+
+    const auto boyut = fs::file_size(hedef, ec);
+    if (ec || boyut == 0)
+        throw DonusumHatasi("Dönüştürme boş dosya üretti.");
+
+    std::lock_guard kilit(onbellek_kilit_);
+    onbellek_[a] = hedef;
+    return hedef;
+}
+
+Donusturucu::Anahtar Donusturucu::anahtar(const fs::path& yol)
+{
+    std::error_code ec;
+    fs::path mutlak = fs::absolute(yol, ec);
+    mutlak = ec ? yol.lexically_normal() : mutlak.lexically_normal();
+    const std::string ad = utf8(mutlak);
+
+    const auto zaman = fs::last_write_time(yol, ec);
+    if (ec)
+        return {ad, 0, 0};
+    const auto boyut = fs::file_size(yol, ec);
+    if (ec)
+        return {ad, 0, 0};
+    const auto saniye = std::chrono::floor<std::chrono::seconds>(zaman.time_since_epoch()).count();
+    return {ad, static_cast<std::int64_t>(saniye), boyut};
+}
+
+fs::path Donusturucu::temp_yol(const fs::path& kaynak) const
+{
+    std::string ad = utf8(kaynak.filename());
+    ad.erase(ad.size() - uzanti(kaynak).size());
+
+    std::u32string temiz;
+    for (char32_t c : utf8_coz(ad))
+        if (c == U' ' || c == U'_' || c == U'-' || (c != U'\uFFFD' && g_unichar_isalnum(c)))
+            temiz.push_back(c);
+    if (temiz.size() > 40)
+        temiz.resize(40);
+    const auto bas = temiz.find_first_not_of(U' ');
+    temiz = bas == std::u32string::npos ? std::u32string() : temiz.substr(bas, temiz.find_last_not_of(U' ') - bas + 1);
+
+    const std::string isim = temiz.empty() ? std::string("evrak") : utf8_yaz(temiz);
+    return gecici_klasor_ / utf8_yol("tmp_" + rastgele_hex6() + "_" + isim + ".pdf");
+}
+
+void Donusturucu::bildir(const std::string& mesaj) const
+{
+    if (!durum_bildir_)
+        return;
+    try {
+        durum_bildir_(mesaj);
+    } catch (...) {
+        // A status line is never worth a failed conversion.
+    }
+}
+
+std::string kisa(const std::exception& hata, std::size_t sinir)
+{
+    std::string metin = hata.what();
+    const char* bosluk = " \t\n\r\f\v";
+    const auto bas = metin.find_first_not_of(bosluk);
+    if (bas == std::string::npos)
+        return hata_tur_adi(hata);
+    metin = metin.substr(bas, metin.find_last_not_of(bosluk) - bas + 1);
+    for (char& c : metin)
+        if (c == '\n')
+            c = ' ';
+    std::u32string k = utf8_coz(metin);
+    if (k.size() <= sinir)
+        return metin;
+    k.resize(sinir);
+    return utf8_yaz(k);
+}
+
+} // namespace nurvela

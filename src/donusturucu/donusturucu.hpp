@@ -1,0 +1,91 @@
+#pragma once
+// The conversion front door: any accepted input file in, the path of a validated
+// PDF out. A PDF comes back as it is (only checked); every other kind is converted
+// once into the temporary folder and remembered while the file stays unchanged.
+
+#include "donusturucu/donusum_hatasi.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <tuple>
+
+namespace nurvela {
+
+// Module constants.
+inline constexpr double A4_UZUN_KENAR = 842.0; // long side of a page made from an image, points
+inline constexpr int MAKS_RESIM_PX = 4000;     // longest image side kept, pixels
+inline constexpr int OFIS_ZAMAN_ASIMI = 90;    // seconds a caller waits for one Office job
+inline constexpr int OFIS_BOSTA_KAPAT = 60;    // idle seconds before Word and PowerPoint are closed
+inline constexpr int WD_FORMAT_PDF = 17;
+inline constexpr int PP_SAVE_AS_PDF = 32;
+inline constexpr int MSO_FALSE = 0;
+inline constexpr int MSO_TRUE = -1;
+inline constexpr int LIBRE_ZAMAN_ASIMI = 120;  // seconds allowed for one LibreOffice run
+inline constexpr unsigned long CREATE_NO_WINDOW = 0x08000000;
+
+// Progress texts such as "Office ile dönüştürülüyor…".
+using DurumBildir = std::function<void(const std::string&)>;
+
+class Donusturucu {
+public:
+    // (absolute path, modification time in whole seconds, size in bytes)
+    using Anahtar = std::tuple<std::string, std::int64_t, std::uintmax_t>;
+
+    // `gecici_klasor` belongs to the caller, who creates it and removes it at exit.
+    explicit Donusturucu(std::filesystem::path gecici_klasor, DurumBildir durum_bildir = {});
+    ~Donusturucu();
+    Donusturucu(const Donusturucu&) = delete;
+    Donusturucu& operator=(const Donusturucu&) = delete;
+
+    // The PDF holding the file's content: a PDF's own path after validation, or a
+    // new file in the temporary folder. Failures meant for the user come as
+    // DonusumHatasi; an unforeseen failure inside a converter passes as it is.
+    // Safe to call from several threads at once.
+    std::filesystem::path pdf_yap(const std::filesystem::path& dosya_yolu);
+
+    // Stops the Office worker (does not wait for it).
+    void kapat();
+
+    const std::filesystem::path& gecici_klasor() const { return gecici_klasor_; }
+
+    // The cache key; a file whose status cannot be read gets (path, 0, 0).
+    static Anahtar anahtar(const std::filesystem::path& yol);
+    // A new output path "tmp_<6 hex>_<cleaned name>.pdf" in the temporary folder.
+    std::filesystem::path temp_yol(const std::filesystem::path& kaynak) const;
+    // Passes a progress text on; a failing callback is ignored.
+    void bildir(const std::string& mesaj) const;
+    // Opens the PDF and throws DonusumHatasi when it needs a password, has no
+    // pages or cannot be read.
+    static void pdf_dogrula(const std::filesystem::path& yol);
+
+    // The converters pdf_yap dispatches to: each writes a PDF to `hedef` or throws.
+    void resim_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
+    void metin_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
+    // `tur` is "word" or "sunum".
+    void ofis_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
+                  const std::string& tur);
+
+private:
+    // What the Office chain keeps between jobs (the worker, the LibreOffice path
+    // and whether it was searched). Defined and made beside ofis_pdf; shared_ptr
+    // because it releases a type this header never sees complete.
+    struct OfisDurumu;
+    static std::shared_ptr<OfisDurumu> ofis_durumu_yap();
+
+    std::filesystem::path gecici_klasor_;
+    DurumBildir durum_bildir_;
+    std::map<Anahtar, std::filesystem::path> onbellek_;
+    std::mutex onbellek_kilit_;
+    std::shared_ptr<OfisDurumu> ofis_;
+};
+
+// The short one-line form of a failure for longer messages: trimmed, line feeds
+// made spaces, cut to `sinir` code points; the type name when nothing is left.
+std::string kisa(const std::exception& hata, std::size_t sinir = 90);
+
+} // namespace nurvela

@@ -1,0 +1,34 @@
+#include "donusturucu/kopru.hpp"
+
+#include "donusturucu/uzantilar.hpp"
+#include "pdf/dosya.hpp"
+#include "pdf/tur_adi.hpp"
+
+namespace nurvela {
+
+std::filesystem::path guvenli_pdf_yap(Donusturucu* donusturucu, const std::string& donusturucu_hatasi,
+                                      const std::filesystem::path& dosya_yolu, const HataGunlugu& gunluk)
+{
+    if (!donusturucu) {
+        if (uzanti_tablolari(false).kabul_eder(dosya_yolu))
+            return dosya_yolu;
+        throw DonusumHatasi("Dönüştürücü yüklenemedi, yalnız PDF eklenebilir (" + donusturucu_hatasi + ")");
+    }
+    try {
+        return donusturucu->pdf_yap(dosya_yolu);
+    } catch (const DonusumHatasi&) {
+        throw;
+    } catch (...) {
+        const std::exception_ptr hata = std::current_exception();
+        if (gunluk) {
+            try {
+                gunluk("Dönüştürme: " + utf8(dosya_yolu.filename()), hata);
+            } catch (...) {
+                // The log never stands between the user and the message.
+            }
+        }
+        throw DonusumHatasi("Beklenmeyen hata (" + hata_tur_adi(hata) + ").");
+    }
+}
+
+} // namespace nurvela

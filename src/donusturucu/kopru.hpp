@@ -1,0 +1,25 @@
+#pragma once
+// The bridge between the window's modes and the converter: an accepted file in,
+// the path of a PDF out, and every failure a DonusumHatasi the modes can show.
+// The window owns the converter and the error log; it calls this with both.
+
+#include "donusturucu/donusturucu.hpp"
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace nurvela {
+
+// Writes one error-log entry: a title and the failure.
+using HataGunlugu = std::function<void(const std::string& baslik, std::exception_ptr hata)>;
+
+// `donusturucu` is null in the PDF-only state; `donusturucu_hatasi` then tells why
+// ("<type>: <message>"). PDFs pass unchanged there, every other file is refused.
+// An unforeseen failure is logged under "Dönüştürme: <name>" and becomes
+// "Beklenmeyen hata (<type>).". Called from background threads.
+std::filesystem::path guvenli_pdf_yap(Donusturucu* donusturucu, const std::string& donusturucu_hatasi,
+                                      const std::filesystem::path& dosya_yolu, const HataGunlugu& gunluk);
+
+} // namespace nurvela

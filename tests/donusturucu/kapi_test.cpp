@@ -1,0 +1,124 @@
+// The front door: refusals, PDF validation, temporary names, short failure texts.
+
+#include "donusturucu/donusturucu.hpp"
+
+#include "fikstur.hpp"
+#include "pdf/dosya.hpp"
+#include "pdf/kayit.hpp"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace nurvela {
+namespace {
+
+using test::GeciciKlasor;
+
+std::string hata_mesaji(Donusturucu& d, const fs::path& yol)
+{
+    try {
+        d.pdf_yap(yol);
+    } catch (const DonusumHatasi& e) {
+        return e.what();
+    }
+    return "(hata yok)";
+}
+
+class Kapi : public ::testing::Test {
+protected:
+    GeciciKlasor kaynaklar;
+    GeciciKlasor gecici;
+    Donusturucu donusturucu{gecici.yol()};
+};
+
+TEST_F(Kapi, KabulEdilmeyenDosyalar)
+{
+    fs::create_directory(kaynaklar / "klasor.pdf");
+    test::dosya_yaz(kaynaklar / "report", "x");
+    test::dosya_yaz(kaynaklar / "sheet.XLSX", "x");
+    test::dosya_yaz(kaynaklar / "arsiv.tar.GZ", "x");
+    const struct {
+        const char* ad;
+        const char* mesaj;
+    } durumlar[] = {
+        {"yok.pdf", "Dosya bulunamadı veya erişilemiyor."},
+        {"klasor.pdf", "Dosya bulunamadı veya erişilemiyor."},
+        {"report", "Desteklenmeyen dosya türü (?)."},
+        {"sheet.XLSX", "Desteklenmeyen dosya türü (.XLSX)."},
+        {"arsiv.tar.GZ", "Desteklenmeyen dosya türü (.GZ)."},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(hata_mesaji(donusturucu, kaynaklar / d.ad), d.mesaj) << d.ad;
+    EXPECT_TRUE(fs::is_empty(gecici.yol()));
+}
+
+TEST_F(Kapi, GecerliPdfYerindeDoner)
+{
+    const fs::path pdf = kaynaklar / "Belge.PDF";
+    test::pdf_yaz(pdf, 2);
+    const std::string once = test::dosya_oku(pdf);
+    EXPECT_EQ(donusturucu.pdf_yap(pdf), pdf);
+    EXPECT_EQ(test::dosya_oku(pdf), once);
+    EXPECT_TRUE(fs::is_empty(gecici.yol()));
+
+    // Protected only against editing: opens with the empty password.
+    const fs::path kisitli = kaynaklar / "kisitli.pdf";
+    test::sifreli_kopya(pdf, kisitli, "");
+    EXPECT_EQ(donusturucu.pdf_yap(kisitli), kisitli);
+}
+
+TEST_F(Kapi, BozukPdflerReddedilir)
+{
+    const fs::path saglam = kaynaklar / "saglam.pdf";
+    test::pdf_yaz(saglam, 1);
+    test::sifreli_kopya(saglam, kaynaklar / "parolali.pdf", "gizli");
+    pdf::Belge bos = pdf::Belge::yeni();
+    pdf::kaydet(bos, kaynaklar / "sayfasiz.pdf");
+    test::dosya_yaz(kaynaklar / "metin.pdf", "Bu bir PDF değil, yalnızca metin.\n");
+    test::dosya_yaz(kaynaklar / "bos.pdf", "");
+
+    EXPECT_EQ(hata_mesaji(donusturucu, kaynaklar / "parolali.pdf"), "PDF parola korumalı — önce parolayı kaldırın.");
+    EXPECT_EQ(hata_mesaji(donusturucu, kaynaklar / "sayfasiz.pdf"), "PDF hiç sayfa içermiyor.");
+    for (const char* ad : {"metin.pdf", "bos.pdf"}) {
+        const std::string m = hata_mesaji(donusturucu, kaynaklar / ad);
+        const std::string onek = "PDF açılamadı (dosya bozuk olabilir): ";
+        EXPECT_EQ(m.substr(0, onek.size()), onek) << ad;
+        EXPECT_GT(m.size(), onek.size()) << "MuPDF's own text follows: " << m;
+    }
+}
+
+TEST_F(Kapi, GeciciAdlar)
+{
+    const struct {
+        const char* kaynak;
+        const char* ad;
+    } durumlar[] = {
+        {"Rapor (son).docx", "Rapor son.pdf"},
+        {"###.png", "evrak.pdf"},
+        {"Çağrı İş Şöleni ğü.txt", "Çağrı İş Şöleni ğü.pdf"},
+        {".gizli", "gizli.pdf"},
+        // 60 characters: cut to 40, which ends in blanks, then trimmed.
+        {"abcdefghijklmnopqrstuvwxyz0123456789 x  " "ABCDEFGHIJKLMNOPQRST.jpg", "abcdefghijklmnopqrstuvwxyz0123456789 x.pdf"},
+    };
+    for (const auto& d : durumlar) {
+        const fs::path yol = donusturucu.temp_yol(utf8_yol(d.kaynak));
+        EXPECT_EQ(yol.parent_path(), gecici.yol());
+        const std::string ad = utf8(yol.filename());
+        ASSERT_EQ(ad.substr(0, 4), "tmp_") << ad;
+        EXPECT_EQ(ad.substr(4, 6).find_first_not_of("0123456789abcdef"), std::string::npos) << ad;
+        EXPECT_EQ(ad.substr(10), std::string("_") + d.ad) << d.kaynak;
+    }
+}
+
+TEST(Kisa, TekSatirVeSinir)
+{
+    EXPECT_EQ(kisa(std::runtime_error("  birinci\nikinci  ")), "birinci ikinci");
+    EXPECT_EQ(kisa(std::runtime_error("şşşşş"), 3), "şşş");
+    EXPECT_EQ(kisa(std::runtime_error(" \n "), 3), "runtime_error");
+    EXPECT_EQ(kisa(DonusumHatasi("")), "DonusumHatasi");
+    EXPECT_EQ(kisa(std::runtime_error(std::string(200, 'a'))).size(), 90u);
+}
+
+} // namespace
+} // namespace nurvela
