@@ -30,6 +30,9 @@ void donusturucu_hazirla()
         // libvips would otherwise hand back a cached decode of a path whose file
         // has changed since; every conversion must read the file as it is now.
         vips_cache_set_max(0);
+        // Its warnings (a damaged tile, data past the end) would go to standard
+        // error; what matters reaches the caller as a failure.
+        g_log_set_handler("VIPS", G_LOG_LEVEL_WARNING, [](const char*, GLogLevelFlags, const char*, void*) {}, nullptr);
         HEIC_AKTIF = heic_kur();
     });
 }

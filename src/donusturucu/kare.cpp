@@ -1,0 +1,100 @@
+#include "donusturucu/kare.hpp"
+
+#include "donusturucu/donusturucu.hpp"
+#include "pdf/resim_sayfasi.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using vips::VImage;
+
+namespace nurvela {
+
+PikselBoyutu sinirli_boyut(PikselBoyutu p)
+{
+    const int uzun = std::max(p.en, p.boy);
+    if (uzun <= MAKS_RESIM_PX)
+        return p;
+    const auto olcekle = [&](int kenar) {
+        if (kenar == uzun)
+            return MAKS_RESIM_PX;
+        return std::max(1, static_cast<int>(std::lround(static_cast<double>(kenar) * MAKS_RESIM_PX / uzun)));
+    };
+    return {olcekle(p.en), olcekle(p.boy)};
+}
+
+SayfaBoyutu sayfa_boyutu(PikselBoyutu p)
+{
+    const double oran = p.en == 0 ? 1.0 : static_cast<double>(p.boy) / p.en;
+    const auto ondalik = [](double x) { return std::round(x * 10.0) / 10.0; };
+    if (oran >= 1.0)
+        return {ondalik(A4_UZUN_KENAR / oran), ondalik(A4_UZUN_KENAR)};
+    return {ondalik(A4_UZUN_KENAR), ondalik(A4_UZUN_KENAR * oran)};
+}
+
+VImage rgb_yap(VImage im)
+{
+    if (im.has_alpha())
+        im = im.extract_band(0, VImage::option()->set("n", im.bands() - 1));
+    // Bands without a colour meaning are read as grey or RGB, so libvips knows a
+    // route to sRGB for them.
+    if (im.interpretation() == VIPS_INTERPRETATION_MULTIBAND) {
+        const bool onalti = im.format() == VIPS_FORMAT_USHORT;
+        const auto yorum = im.bands() < 3 ? (onalti ? VIPS_INTERPRETATION_GREY16 : VIPS_INTERPRETATION_B_W)
+                                          : (onalti ? VIPS_INTERPRETATION_RGB16 : VIPS_INTERPRETATION_sRGB);
+        im = im.copy(VImage::option()->set("interpretation", yorum));
+    }
+    if (im.interpretation() != VIPS_INTERPRETATION_sRGB || im.format() != VIPS_FORMAT_UCHAR)
+        im = im.colourspace(VIPS_INTERPRETATION_sRGB);
+    if (im.bands() > 3)
+        im = im.extract_band(0, VImage::option()->set("n", 3));
+    else if (im.bands() < 3)
+        im = im.extract_band(0).bandjoin({im.extract_band(0), im.extract_band(0)});
+    if (im.format() != VIPS_FORMAT_UCHAR)
+        im = im.cast(VIPS_FORMAT_UCHAR);
+    return im.copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+}
+
+namespace {
+
+bool dondurulecek_mi(const VImage& im)
+{
+    if (im.get_typeof(VIPS_META_ORIENTATION) == 0)
+        return false;
+    const int yon = im.get_int(VIPS_META_ORIENTATION);
+    return yon >= 2 && yon <= 8;
+}
+
+} // namespace
+
+void kareyi_ekle(VImage im, pdf::Belge& pdf)
+{
+    im = rgb_yap(im);
+
+    const PikselBoyutu once{im.width(), im.height()};
+    const PikselBoyutu sonra = sinirli_boyut(once);
+    if (sonra != once)
+        im = im.resize(static_cast<double>(sonra.en) / once.en,
+                       VImage::option()
+                           ->set("vscale", static_cast<double>(sonra.boy) / once.boy)
+                           ->set("kernel", VIPS_KERNEL_LANCZOS3));
+
+    // Turning by a quarter needs the pixels in any order; a sequential decode
+    // gives them only top to bottom, so the (already small) image is kept whole.
+    if (dondurulecek_mi(im))
+        im = im.copy_memory().autorot();
+
+    VipsBlob* blob = im.jpegsave_buffer(VImage::option()
+                                            ->set("Q", 88)
+                                            ->set("optimize_coding", true)
+                                            ->set("strip", true));
+    const std::unique_ptr<VipsBlob, void (*)(VipsBlob*)> jpeg(blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); });
+    std::size_t boyut = 0;
+    const auto* veri = static_cast<const unsigned char*>(vips_blob_get(jpeg.get(), &boyut));
+
+    const SayfaBoyutu sayfa = sayfa_boyutu({im.width(), im.height()});
+    pdf::jpeg_sayfasi_ekle(pdf, veri, boyut, static_cast<float>(sayfa.en), static_cast<float>(sayfa.boy));
+}
+
+} // namespace nurvela
