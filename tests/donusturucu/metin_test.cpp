@@ -1,0 +1,210 @@
+// Text to PDF: encodings, line breaks, wrapping, pagination, the font.
+
+#include "donusturucu/donusturucu.hpp"
+#include "donusturucu/metin.hpp"
+#include "donusturucu/utf.hpp"
+
+#include "fikstur.hpp"
+#include "pdf/belge.hpp"
+#include "pdf/dosya.hpp"
+#include "resim_fikstur.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace nurvela {
+namespace {
+
+using test::GeciciKlasor;
+
+std::string coz(const std::string& bayt)
+{
+    return utf8_yaz(metin_coz(bayt));
+}
+
+TEST(MetinCoz, KodlamalarSirayla)
+{
+    const struct {
+        const char* ad;
+        std::string bayt, metin;
+    } durumlar[] = {
+        {"utf-8", "Çağrı şöyle: İĞÜŞÖÇ", "Çağrı şöyle: İĞÜŞÖÇ"},
+        {"utf-8 bom", "\xEF\xBB\xBFilk satır", "ilk satır"},
+        {"windows-1254", "\xDE\xF0\xFD\xDD\xD0\xFE \x80", "ŞğıİĞş €"},
+        {"latin-1 0x81", "\xFE\x81", "þ\u0081"},
+        {"latin-1 0x8D", "\xF0\x8D", "ð\u008D"},
+        {"latin-1 0x8E", "\x8E\xDD", "\u008EÝ"},
+        {"latin-1 0x8F", "\x8F", "\u008F"},
+        {"latin-1 0x90", "\x90", "\u0090"},
+        {"latin-1 0x9D", "\x9D", "\u009D"},
+        {"latin-1 0x9E", "\x9E", "\u009E"},
+        {"satır sonları", "a\r\nb\rc\n", "a\nb\nc\n"},
+        {"yarım utf-8", "a\xC3", "aÃ"},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(coz(d.bayt), d.metin) << d.ad;
+}
+
+std::vector<std::string> bol(const std::string& metin)
+{
+    std::vector<std::string> s;
+    for (const std::u32string& satir : satirlara_bol(utf8_coz(metin)))
+        s.push_back(utf8_yaz(satir));
+    return s;
+}
+
+TEST(SatirlaraBol, HerSatirSonu)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(bol(""), V{"(boş dosya)"});
+    EXPECT_EQ(bol("a"), V{"a"});
+    EXPECT_EQ(bol("a\n"), V{"a"});
+    EXPECT_EQ(bol("\n\n"), (V{"", ""}));
+    EXPECT_EQ(bol("a\r\nb\rc"), (V{"a", "b", "c"}));
+    EXPECT_EQ(bol("1\v2\f3\x1c" "4\x1d" "5\x1e" "6\u0085" "7\u2028" "8\u2029" "9"),
+              (V{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+// Every character 5 pt wide: 99 fit into 495 pt.
+double bes(char32_t)
+{
+    return 5.0;
+}
+
+std::vector<std::string> kir(const std::string& satir, double sinir = 50)
+{
+    std::vector<std::string> s;
+    for (const std::u32string& p : satiri_kir(utf8_coz(satir), bes, sinir))
+        s.push_back(utf8_yaz(p));
+    return s;
+}
+
+TEST(SatiriKir, KelimeSinirindaKirar)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(kir(""), V{""});
+    EXPECT_EQ(kir("kısa satır"), V{"kısa satır"});
+    EXPECT_EQ(kir("bir iki üç dört beş altı"), (V{"bir iki üç", "dört beş", "altı"}));
+    EXPECT_EQ(kir("  girinti kalır ama"), (V{"  girinti", "kalır ama"}));
+    EXPECT_EQ(kir("ab\tc"), V{"ab    c"});
+    EXPECT_EQ(kir("kısa upuzunbirkelimedaha son"), (V{"kısa", "upuzunbirk", "elimedaha", "son"}));
+    EXPECT_EQ(kir("sonda iki          "), V{"sonda iki"});
+    EXPECT_EQ(kir("kontrol\x01" "karakteri"), (V{"kontrolkar", "akteri"}));
+}
+
+TEST(Sayfalayici, SigmayanSatirSonrakiSayfalaraAkar)
+{
+    // Line i is printed as lines[i] lines of one character each.
+    const std::vector<std::u32string> satirlar = {U"2", U"1", U"7", U"1", U"3"};
+    Sayfalayici s(
+        satirlar,
+        [](std::u32string_view satir) { return std::vector<std::u32string>(satir[0] - U'0', std::u32string(satir)); },
+        3);
+    std::vector<std::string> sayfalar;
+    while (!s.bitti()) {
+        std::string sayfa;
+        for (const std::u32string& p : s.sonraki_sayfa())
+            sayfa += utf8_yaz(p);
+        sayfalar.push_back(sayfa);
+    }
+    EXPECT_EQ(sayfalar, (std::vector<std::string>{"221", "777", "777", "71", "333"}));
+}
+
+// Words of the text, in order, as MuPDF extracts them from every page.
+std::vector<std::string> kelimeler(const std::string& metin)
+{
+    std::istringstream akis(metin);
+    std::vector<std::string> k;
+    for (std::string w; akis >> w;)
+        k.push_back(w);
+    return k;
+}
+
+std::string tum_metin(const fs::path& pdf)
+{
+    std::string m;
+    for (int i = 0; i < test::sayfa_sayisi(pdf); ++i)
+        m += test::sayfa_metni(pdf, i) + "\n";
+    return m;
+}
+
+class Metin : public ::testing::Test {
+protected:
+    fs::path cevir(const std::string& ad, const std::string& icerik)
+    {
+        test::dosya_yaz(kaynaklar / ad, icerik);
+        return donusturucu.pdf_yap(kaynaklar / ad);
+    }
+    GeciciKlasor kaynaklar;
+    GeciciKlasor gecici;
+    Donusturucu donusturucu{gecici.yol()};
+};
+
+TEST_F(Metin, TurkceHarflerAynenGeriOkunur)
+{
+    ASSERT_TRUE(metin_yazi_tipi()) << "a font with Turkish letters is installed (fonts-liberation2)";
+    const std::string metin = "Ilık süt içen çocuk ağaç gölgesinde uyudu.\nİĞÜŞÖÇ ığüşöç – “tırnak” € 1.234,56\n";
+    const fs::path pdf = cevir("Türkçe.txt", metin);
+    EXPECT_EQ(test::sayfa_metni(pdf, 0), "Ilık süt içen çocuk ağaç gölgesinde uyudu.\nİĞÜŞÖÇ ığüşöç – “tırnak” € 1.234,56");
+    // The font is embedded, cut to the letters used.
+    const std::string bayt = test::dosya_oku(pdf);
+    EXPECT_NE(bayt.find("FontFile2"), std::string::npos);
+    EXPECT_LT(bayt.size(), 60'000u) << "the whole font went in";
+}
+
+TEST_F(Metin, Windows1254DosyaTurkceOkunur)
+{
+    const fs::path pdf = cevir("eski.txt", "\xC7\x61\xF0r\xFD \xDE\x65hir \xDDzmir");
+    EXPECT_EQ(test::sayfa_metni(pdf, 0), "Çağrı Şehir İzmir");
+}
+
+TEST_F(Metin, BosDosyaTekSayfa)
+{
+    const fs::path pdf = cevir("bos.txt", "");
+    ASSERT_EQ(test::sayfa_sayisi(pdf), 1);
+    EXPECT_EQ(test::sayfa_metni(pdf, 0), "(boş dosya)");
+    const fz_rect r = pdf::Belge::ac(pdf).sinir(0);
+    EXPECT_FLOAT_EQ(r.x1 - r.x0, 595.0f);
+    EXPECT_FLOAT_EQ(r.y1 - r.y0, 842.0f);
+}
+
+TEST_F(Metin, UzunSatirKelimesiniKaybetmeden)
+{
+    // 20,000 characters on one line, words of varying length.
+    std::string satir;
+    for (int i = 0; satir.size() < 20'000; ++i)
+        satir += "kelime" + std::to_string(i) + (i % 7 == 0 ? "ğış " : " ");
+    satir.resize(20'000);
+    while (satir.back() == ' ')
+        satir.pop_back();
+    const fs::path pdf = cevir("uzun.txt", "başlık\n" + satir + "\nson satır\n");
+    EXPECT_GE(test::sayfa_sayisi(pdf), 4);
+    EXPECT_EQ(kelimeler(tum_metin(pdf)), kelimeler("başlık\n" + satir + "\nson satır"));
+}
+
+TEST_F(Metin, SayfaSiniri)
+{
+    std::string metin;
+    for (int i = 0; i < 70 * 3000; ++i)
+        metin += "s\n";
+    const fs::path pdf = cevir("cok.txt", metin);
+    EXPECT_EQ(test::sayfa_sayisi(pdf), METIN_SAYFA_SINIRI);
+}
+
+TEST(MetinSayfalari, YaziTipiYoksaHelvetica)
+{
+    GeciciKlasor k;
+    const fs::path pdf = k / "helv.pdf";
+    EXPECT_EQ(metin_sayfalari_yaz({U"Latin harfleri: éàü", U"Türkçe: ş"}, std::nullopt, pdf), 1);
+    const std::string bayt = test::dosya_oku(pdf);
+    EXPECT_EQ(bayt.find("FontFile"), std::string::npos);
+    EXPECT_NE(bayt.find("Helvetica"), std::string::npos);
+    // Helvetica has no ş: it prints as '?'.
+    EXPECT_EQ(test::sayfa_metni(pdf, 0), "Latin harfleri: éàü\nTürkçe: ?");
+}
+
+} // namespace
+} // namespace nurvela
