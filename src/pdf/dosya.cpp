@@ -57,4 +57,22 @@ void yerine_tasi(const fs::path& kaynak, const fs::path& hedef)
     fs::remove(kaynak, ec);
 }
 
+GeciciKlasor::GeciciKlasor(const std::string& onek)
+{
+    const fs::path taban = fs::temp_directory_path();
+    for (;;) {
+        fs::path aday = taban / utf8_yol(onek + rastgele_hex6());
+        if (fs::create_directory(aday)) {
+            yol_ = aday;
+            return;
+        }
+    }
+}
+
+GeciciKlasor::~GeciciKlasor()
+{
+    std::error_code ec;
+    fs::remove_all(yol_, ec);
+}
+
 } // namespace nurvela

@@ -22,4 +22,21 @@ void yerine_tasi(const std::filesystem::path& kaynak, const std::filesystem::pat
 // Six random lowercase hex digits, as used in the program's temporary names.
 std::string rastgele_hex6();
 
+// A new empty folder "<onek><6 hex>" under the system's temporary folder,
+// removed with everything in it when the object goes (failures to remove are
+// ignored: the folder is scratch space).
+class GeciciKlasor {
+public:
+    explicit GeciciKlasor(const std::string& onek = "nurvela_");
+    ~GeciciKlasor();
+    GeciciKlasor(const GeciciKlasor&) = delete;
+    GeciciKlasor& operator=(const GeciciKlasor&) = delete;
+
+    const std::filesystem::path& yol() const { return yol_; }
+    std::filesystem::path operator/(const std::string& ad) const { return yol_ / utf8_yol(ad); }
+
+private:
+    std::filesystem::path yol_;
+};
+
 } // namespace nurvela

@@ -94,22 +94,4 @@ std::string sayfa_metni(const fs::path& pdf_yolu, int sayfa)
     return sonuc;
 }
 
-GeciciKlasor::GeciciKlasor()
-{
-    const fs::path taban = fs::temp_directory_path();
-    for (;;) {
-        fs::path aday = taban / ("nurvela_test_" + rastgele_hex6());
-        if (fs::create_directory(aday)) {
-            yol_ = aday;
-            return;
-        }
-    }
-}
-
-GeciciKlasor::~GeciciKlasor()
-{
-    std::error_code ec;
-    fs::remove_all(yol_, ec);
-}
-
 } // namespace nurvela::test

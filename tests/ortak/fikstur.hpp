@@ -2,6 +2,8 @@
 // Test fixtures made at test time: small PDFs written with MuPDF, broken and
 // encrypted variants, and a scratch folder per test.
 
+#include "pdf/dosya.hpp"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,17 +33,6 @@ std::string dosya_oku(const std::filesystem::path& yol);
 std::string sayfa_metni(const std::filesystem::path& pdf, int sayfa);
 
 // A fresh empty folder under the system temp folder, removed by the destructor.
-class GeciciKlasor {
-public:
-    GeciciKlasor();
-    ~GeciciKlasor();
-    GeciciKlasor(const GeciciKlasor&) = delete;
-    GeciciKlasor& operator=(const GeciciKlasor&) = delete;
-    const std::filesystem::path& yol() const { return yol_; }
-    std::filesystem::path operator/(const std::string& ad) const { return yol_ / ad; }
-
-private:
-    std::filesystem::path yol_;
-};
+using nurvela::GeciciKlasor;
 
 } // namespace nurvela::test

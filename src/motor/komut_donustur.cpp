@@ -1,0 +1,55 @@
+// nurvela-motor donustur KAYNAK HEDEF: any accepted file to PDF, through the
+// same front door as the window.
+
+#include "motor/komutlar.hpp"
+
+#include "donusturucu/donusturucu.hpp"
+#include "pdf/belge.hpp"
+#include "pdf/dosya.hpp"
+#include "pdf/tur_adi.hpp"
+
+#include <cstdio>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace nurvela::motor {
+
+int komut_donustur(const Argumanlar& a)
+{
+    if (a.size() != 2)
+        throw KullanimHatasi{"donustur: bir kaynak ve bir hedef gerekli"};
+    const fs::path kaynak = utf8_yol(a[0]);
+    const fs::path hedef = utf8_yol(a[1]);
+    std::error_code ec;
+    if (fs::equivalent(kaynak, hedef, ec))
+        throw DonusumHatasi("Hedef, kaynak dosyanın kendisi olamaz.");
+
+    const GeciciKlasor gecici("nurvela_motor_");
+    Donusturucu donusturucu(gecici.yol());
+    fs::path pdf;
+    try {
+        pdf = donusturucu.pdf_yap(kaynak);
+    } catch (const DonusumHatasi&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw std::runtime_error("Beklenmeyen hata (" + hata_tur_adi(e) + "): " + kisa(e));
+    }
+    const int sayfa = pdf::Belge::ac(pdf).sayfa_sayisi();
+
+    try {
+        // A PDF comes back as the source itself: copy it, never move it.
+        if (pdf == kaynak) {
+            const fs::path kopya = gecici.yol() / "kopya.pdf";
+            fs::copy_file(kaynak, kopya);
+            pdf = kopya;
+        }
+        yerine_tasi(pdf, hedef);
+    } catch (const fs::filesystem_error& e) {
+        throw std::runtime_error("Hedef yazılamadı (" + utf8(hedef) + "): " + e.code().message());
+    }
+    std::printf("%d\n", sayfa);
+    return 0;
+}
+
+} // namespace nurvela::motor
