@@ -1,35 +1,20 @@
-// Which font file text pages are set in.
+// The text font elsewhere: a TrueType font with every Turkish letter, found
+// through fontconfig (Liberation Sans, the metric twin of Arial, then DejaVu
+// Sans), or at the places distributions put them.
 
 #include "donusturucu/metin.hpp"
 
-#include <cstdlib>
-#include <system_error>
-
-#ifndef _WIN32
 #include <fontconfig/fontconfig.h>
 
 #include <cstring>
 #include <memory>
 #include <mutex>
-#endif
+#include <strings.h>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace nurvela {
-
-#ifdef _WIN32
-
-std::optional<fs::path> metin_yazi_tipi()
-{
-    const char* windir = std::getenv("WINDIR");
-    const fs::path arial = fs::path(windir && *windir ? windir : "C:\\Windows") / "Fonts" / "arial.ttf";
-    std::error_code ec;
-    if (fs::exists(arial, ec))
-        return arial;
-    return std::nullopt;
-}
-
-#else
 
 namespace {
 
@@ -95,7 +80,5 @@ std::optional<fs::path> metin_yazi_tipi()
     });
     return bulunan;
 }
-
-#endif
 
 } // namespace nurvela
