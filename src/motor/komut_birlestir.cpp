@@ -1,11 +1,15 @@
-// nurvela-motor birlestir HEDEF KAYNAK...: merges as the merge mode does.
+// nurvela-motor birlestir HEDEF KAYNAK...: merges as the merge mode does. Every
+// source is turned into a PDF first; one that cannot be stops the command before
+// anything is written, while a PDF that cannot be read at merge time is skipped.
 
+#include "motor/cevir.hpp"
 #include "motor/komutlar.hpp"
 
 #include "merge/birlestirme.hpp"
 #include "pdf/dosya.hpp"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace nurvela::motor {
 
@@ -13,12 +17,20 @@ int komut_birlestir(const Argumanlar& a)
 {
     if (a.size() < 2)
         throw KullanimHatasi{"birlestir: hedef ve en az bir kaynak gerekli"};
+    const GeciciKlasor gecici("nurvela_motor_");
+    Donusturucu donusturucu(gecici.yol());
     std::vector<std::filesystem::path> girdiler;
-    for (size_t i = 1; i < a.size(); ++i)
-        girdiler.push_back(utf8_yol(a[i]));
+    for (size_t i = 1; i < a.size(); ++i) {
+        const std::filesystem::path kaynak = utf8_yol(a[i]);
+        try {
+            girdiler.push_back(pdfe_cevir(donusturucu, kaynak));
+        } catch (const std::exception& e) {
+            throw std::runtime_error(utf8(kaynak.filename()) + ": " + e.what());
+        }
+    }
     const BirlestirmeSonucu sonuc = pdfleri_birlestir(girdiler, utf8_yol(a[0]));
     if (sonuc.atlanan > 0)
-        std::fprintf(stderr, "%d kaynak açılamadı, atlandı\n", sonuc.atlanan);
+        std::fprintf(stderr, "%d kaynak okunamadı, atlandı\n", sonuc.atlanan);
     std::printf("%d\n", sonuc.sayfa_sayisi);
     return 0;
 }

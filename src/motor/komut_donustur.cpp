@@ -1,12 +1,11 @@
 // nurvela-motor donustur KAYNAK HEDEF: any accepted file to PDF, through the
 // same front door as the window.
 
+#include "motor/cevir.hpp"
 #include "motor/komutlar.hpp"
 
-#include "donusturucu/donusturucu.hpp"
 #include "pdf/belge.hpp"
 #include "pdf/dosya.hpp"
-#include "pdf/tur_adi.hpp"
 
 #include <cstdio>
 #include <system_error>
@@ -27,14 +26,7 @@ int komut_donustur(const Argumanlar& a)
 
     const GeciciKlasor gecici("nurvela_motor_");
     Donusturucu donusturucu(gecici.yol());
-    fs::path pdf;
-    try {
-        pdf = donusturucu.pdf_yap(kaynak);
-    } catch (const DonusumHatasi&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw std::runtime_error("Beklenmeyen hata (" + hata_tur_adi(e) + "): " + kisa(e));
-    }
+    fs::path pdf = pdfe_cevir(donusturucu, kaynak);
     const int sayfa = pdf::Belge::ac(pdf).sayfa_sayisi();
 
     try {
