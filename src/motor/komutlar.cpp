@@ -5,6 +5,9 @@ namespace nurvela::motor {
 // One line per subcommand; the functions live in komut_<name>.cpp.
 int komut_birlestir(const Argumanlar&);
 int komut_donustur(const Argumanlar&);
+int komut_sikistir(const Argumanlar&);
+int komut_sigdir(const Argumanlar&);
+int komut_parcala(const Argumanlar&);
 
 const std::vector<Komut>& komutlar()
 {
@@ -13,6 +16,9 @@ const std::vector<Komut>& komutlar()
          komut_birlestir},
         {"donustur", "KAYNAK HEDEF", "PDF, resim, metin, Word ya da sunum dosyasını PDF'e çevirir; sayfa sayısını yazar.",
          komut_donustur},
+        {"sikistir", "MOD KAYNAK HEDEF", "PDF'i küçültür (maks, guclu, metin); önceki ve sonraki MB", komut_sikistir},
+        {"sigdir", "KAYNAK HEDEF MB", "PDF'i hedef boyuta sığdırmaya çalışır", komut_sigdir},
+        {"parcala", "KAYNAK MB [KORU...]", "PDF'i sayfa aralıklarına böler; parçaların yolları", komut_parcala},
     };
     return tablo;
 }

@@ -75,4 +75,18 @@ GeciciKlasor::~GeciciKlasor()
     fs::remove_all(yol_, ec);
 }
 
+void kopyala(const fs::path& kaynak, const fs::path& hedef)
+{
+    const fs::path ara = gecici_ad(hedef);
+    try {
+        fs::copy_file(kaynak, ara, fs::copy_options::overwrite_existing);
+        fs::last_write_time(ara, fs::last_write_time(kaynak));
+        yerine_tasi(ara, hedef);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(ara, ec);
+        throw;
+    }
+}
+
 } // namespace nurvela

@@ -19,6 +19,10 @@ std::filesystem::path gecici_ad(const std::filesystem::path& hedef);
 // target is untouched and the exception (std::filesystem::filesystem_error) propagates.
 void yerine_tasi(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
 
+// Copies `kaynak` over `hedef` through a temporary name beside it, keeping the
+// source's modification time. On failure the target is untouched.
+void kopyala(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
+
 // Six random lowercase hex digits, as used in the program's temporary names.
 std::string rastgele_hex6();
 

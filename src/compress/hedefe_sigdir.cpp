@@ -1,0 +1,61 @@
+// Fitting a file to a target size by climbing a fixed ladder of ever stronger
+// settings. Every rung starts again from the source: a JPEG of a JPEG would only
+// lose more for the same size.
+
+#include "compress/sikistirma.hpp"
+#include "pdf/dosya.hpp"
+
+#include <functional>
+#include <system_error>
+
+namespace nurvela {
+namespace {
+
+using Basamak = std::function<void(const std::filesystem::path&, const std::filesystem::path&)>;
+
+const Basamak merdiven[] = {
+    [](const auto& k, const auto& h) { sikistir_metin_koru(k, h, 75, 1600); },
+    [](const auto& k, const auto& h) { sikistir_rasterize(k, h, 150, 70); },
+    [](const auto& k, const auto& h) { sikistir_rasterize(k, h, 120, 60); },
+    [](const auto& k, const auto& h) { sikistir_rasterize(k, h, 100, 50); },
+};
+
+} // namespace
+
+SigdirmaSonucu hedefe_sigdir(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
+                             double hedef_mb)
+{
+    const double once = _mb(kaynak);
+    std::filesystem::path deneme = hedef;
+    deneme += ".deneme.pdf";
+    kopyala(kaynak, hedef);
+    double en_kucuk = once;
+
+    auto denemeyi_sil = [&] {
+        std::error_code ec;
+        std::filesystem::remove(deneme, ec);
+    };
+    try {
+        for (const Basamak& basamak : merdiven) {
+            try {
+                basamak(kaynak, deneme);
+            } catch (const std::exception&) {
+                continue; // a rung that fails is passed over, without the fit test
+            }
+            const double boyut = _mb(deneme);
+            if (boyut < en_kucuk) {
+                en_kucuk = boyut;
+                yerine_tasi(deneme, hedef);
+            }
+            if (en_kucuk <= hedef_mb)
+                break;
+        }
+    } catch (...) {
+        denemeyi_sil();
+        throw;
+    }
+    denemeyi_sil();
+    return {once, en_kucuk, en_kucuk <= hedef_mb};
+}
+
+} // namespace nurvela

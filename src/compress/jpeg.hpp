@@ -1,0 +1,27 @@
+#pragma once
+// JPEG encoding through libvips (MuPDF 1.21 has no JPEG encoder): Lanczos
+// shrinking to a longest side and optimised Huffman tables, which make the same
+// picture about a tenth smaller.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace nurvela {
+
+// Starts libvips once per process; safe to call from any thread, any number of times.
+void vips_hazirla();
+
+struct Jpeg {
+    std::vector<std::uint8_t> veri;
+    int en = 0;
+    int boy = 0;
+};
+
+// `bant` is 1 (grey) or 3 (RGB), 8 bits a sample, rows `adim` bytes apart.
+// With `max_px` > 0 an image whose longer side exceeds it is shrunk to fit inside
+// max_px x max_px, keeping its aspect ratio; it is never enlarged.
+Jpeg jpeg_kodla(const std::uint8_t* piksel, int en, int boy, int bant, std::ptrdiff_t adim, int kalite,
+                int max_px = 0);
+
+} // namespace nurvela

@@ -1,0 +1,30 @@
+#include "compress/kaynak.hpp"
+
+#include "pdf/dosya.hpp"
+
+namespace nurvela {
+
+pdf::Belge kaynak_ac(const std::filesystem::path& yol)
+{
+    const std::string ad = utf8(yol.filename());
+    pdf::Belge belge;
+    try {
+        belge = pdf::Belge::ac(yol);
+    } catch (const std::exception&) {
+        throw SikistirmaHatasi("PDF açılamadı: " + ad);
+    }
+    if (belge.kilitli())
+        throw SikistirmaHatasi("PDF şifreli: " + ad);
+    return belge;
+}
+
+void hedefe_kaydet(pdf::Belge& belge, const std::filesystem::path& hedef)
+{
+    try {
+        pdf::kaydet(belge, hedef, pdf::KayitAyari::sikistirilmis(4));
+    } catch (const std::exception&) {
+        throw SikistirmaHatasi("Dosya yazılamadı: " + utf8(hedef.filename()));
+    }
+}
+
+} // namespace nurvela

@@ -1,0 +1,20 @@
+#pragma once
+// Opening the engine's sources and writing its targets, with failures turned into
+// SikistirmaHatasi: MuPDF's own messages are technical and English.
+
+#include "compress/hata.hpp"
+#include "pdf/belge.hpp"
+#include "pdf/kayit.hpp"
+
+#include <filesystem>
+
+namespace nurvela {
+
+// A missing, damaged or password-protected source throws. A locked document must
+// not go further: MuPDF would render its pages blank and copy them empty.
+pdf::Belge kaynak_ac(const std::filesystem::path& yol);
+
+// Saves with garbage collection 4 and deflate, through a temporary name.
+void hedefe_kaydet(pdf::Belge& belge, const std::filesystem::path& hedef);
+
+} // namespace nurvela

@@ -1,0 +1,25 @@
+// nurvela-motor sigdir KAYNAK HEDEF MB: fits a file to a size; prints the MB before
+// and after and whether it fits ("sigdi" / "sigmadi").
+
+#include "compress/ondalik.hpp"
+#include "compress/sikistirma.hpp"
+#include "motor/komutlar.hpp"
+#include "pdf/dosya.hpp"
+
+#include <cstdio>
+
+namespace nurvela::motor {
+
+int komut_sigdir(const Argumanlar& a)
+{
+    if (a.size() != 3)
+        throw KullanimHatasi{"sigdir üç argüman ister: KAYNAK HEDEF MB"};
+    const auto mb = ondalik_oku(a[2]);
+    if (!mb || *mb <= 0)
+        throw KullanimHatasi{"Geçersiz boyut: " + a[2]};
+    const SigdirmaSonucu s = hedefe_sigdir(utf8_yol(a[0]), utf8_yol(a[1]), *mb);
+    std::printf("%.6f %.6f %s\n", s.once, s.sonra, s.sigdi ? "sigdi" : "sigmadi");
+    return 0;
+}
+
+} // namespace nurvela::motor

@@ -1,0 +1,169 @@
+// pdf_parcala: greedy ranges from the size estimate, halving of parts that come
+// out too large, cleaning of old parts, spared names, and the source deleted last.
+
+#include "compress/sikistirma.hpp"
+#include "fikstur.hpp"
+#include "pdf/belge.hpp"
+#include "resimli_pdf.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace fs = std::filesystem;
+using namespace nurvela;
+using namespace nurvela::test;
+
+namespace {
+
+std::map<std::string, std::string> klasor_icerigi(const fs::path& klasor)
+{
+    std::map<std::string, std::string> m;
+    for (const auto& g : fs::directory_iterator(klasor))
+        m[g.path().filename().string()] = dosya_oku(g.path());
+    return m;
+}
+
+// The first line of text of every page of a part: "Sayfa <n>".
+std::vector<std::string> sayfa_adlari(const fs::path& pdf)
+{
+    std::vector<std::string> adlar;
+    const int n = pdf::Belge::ac(pdf).sayfa_sayisi();
+    for (int s = 0; s < n; ++s)
+        adlar.push_back(sayfa_metni(pdf, s));
+    return adlar;
+}
+
+std::vector<std::string> sayfalar(int ilk, int son)
+{
+    std::vector<std::string> v;
+    for (int i = ilk; i <= son; ++i)
+        v.push_back("Sayfa " + std::to_string(i));
+    return v;
+}
+
+// Ten pages whose weight (300000 bytes each) the estimate cannot see: the first
+// range holds all ten and must be halved until the parts fit 1 MB.
+void gizli_agir_pdf(const fs::path& hedef)
+{
+    ResimliPdf p;
+    for (int i = 1; i <= 10; ++i)
+        p.sayfa({}, "Sayfa " + std::to_string(i), false, 595, 842, 300000);
+    p.kaydet(hedef);
+}
+
+} // namespace
+
+TEST(PdfParcala, OtuzSayfalikOrnek_1_12_13_24_25_30)
+{
+    GeciciKlasor k;
+    ResimliPdf p;
+    for (int i = 1; i <= 30; ++i)
+        p.sayfa({p.dolgulu_jpeg(1048576, i)}, "Sayfa " + std::to_string(i));
+    p.kaydet(k / "tarama.pdf");
+
+    const auto parcalar = pdf_parcala(k / "tarama.pdf", 14.0);
+    ASSERT_TRUE(parcalar);
+    ASSERT_EQ(parcalar->size(), 3u);
+    const std::pair<int, int> araliklar[] = {{1, 12}, {13, 24}, {25, 30}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ((*parcalar)[i], k / ("tarama_" + std::to_string(i + 1) + ".pdf"));
+        EXPECT_EQ(sayfa_adlari((*parcalar)[i]), sayfalar(araliklar[i].first, araliklar[i].second));
+        EXPECT_LE(_mb((*parcalar)[i]), 14.0);
+    }
+    EXPECT_FALSE(fs::exists(k / "tarama.pdf"));
+    EXPECT_EQ(klasor_icerigi(k.yol()).size(), 3u); // no temporary part left
+}
+
+TEST(PdfParcala, FazlaBuyukCikanParcaIkiyeBolunurSiraKorunur)
+{
+    GeciciKlasor k;
+    gizli_agir_pdf(k / "a.pdf");
+    const auto parcalar = pdf_parcala(k / "a.pdf", 1.0);
+    ASSERT_TRUE(parcalar);
+    // 1-10 → 1-5, 6-10 → 1-3, 4-5, 6-8, 9-10.
+    const std::vector<std::vector<std::string>> beklenen = {sayfalar(1, 3), sayfalar(4, 5), sayfalar(6, 8),
+                                                            sayfalar(9, 10)};
+    ASSERT_EQ(parcalar->size(), beklenen.size());
+    for (std::size_t i = 0; i < beklenen.size(); ++i) {
+        EXPECT_EQ((*parcalar)[i].filename(), "a_" + std::to_string(i + 1) + ".pdf");
+        EXPECT_EQ(sayfa_adlari((*parcalar)[i]), beklenen[i]);
+        EXPECT_LE(_mb((*parcalar)[i]), 1.0);
+    }
+    EXPECT_EQ(klasor_icerigi(k.yol()).size(), 4u);
+}
+
+TEST(PdfParcala, SiniriTekBasinaAsanSayfaKendiParcasiOlur)
+{
+    GeciciKlasor k;
+    ResimliPdf p;
+    p.sayfa({p.dolgulu_jpeg(100000, 1)}, "Sayfa 1");
+    p.sayfa({p.dolgulu_jpeg(2 * 1048576, 2)}, "Sayfa 2");
+    p.sayfa({p.dolgulu_jpeg(100000, 3)}, "Sayfa 3");
+    p.sayfa({p.dolgulu_jpeg(100000, 4)}, "Sayfa 4");
+    p.kaydet(k / "b.pdf");
+    const auto parcalar = pdf_parcala(k / "b.pdf", 1.0);
+    ASSERT_TRUE(parcalar);
+    ASSERT_EQ(parcalar->size(), 3u);
+    EXPECT_EQ(sayfa_adlari((*parcalar)[0]), sayfalar(1, 1));
+    EXPECT_EQ(sayfa_adlari((*parcalar)[1]), sayfalar(2, 2));
+    EXPECT_GT(_mb((*parcalar)[1]), 1.0);
+    EXPECT_EQ(sayfa_adlari((*parcalar)[2]), sayfalar(3, 4));
+}
+
+TEST(PdfParcala, BolunemeyenDosyadaHicbirSeyDegismez)
+{
+    GeciciKlasor k;
+    pdf_yaz(k / "tek.pdf", 1);
+    pdf_yaz(k / "kucuk.pdf", 4);
+    dosya_yaz(k / "kucuk_3.pdf", "eski parca"); // not cleaned when nothing is split
+    pdf_yaz(k / "duz.pdf", 3);
+    sifreli_kopya(k / "duz.pdf", k / "sifreli.pdf", "gizli");
+    const auto once = klasor_icerigi(k.yol());
+
+    EXPECT_FALSE(pdf_parcala(k / "tek.pdf", 0.001));  // one page, however large
+    EXPECT_FALSE(pdf_parcala(k / "kucuk.pdf", 14.0)); // fits in one part
+    try {
+        pdf_parcala(k / "sifreli.pdf", 0.001);
+        ADD_FAILURE() << "no exception";
+    } catch (const SikistirmaHatasi& e) {
+        EXPECT_EQ(std::string(e.what()), "PDF şifreli: sifreli.pdf");
+    }
+    EXPECT_EQ(klasor_icerigi(k.yol()), once);
+}
+
+TEST(PdfParcala, EskiParcalarSilinirKorunanAdlarAtlanirVeGercekYollarDoner)
+{
+    GeciciKlasor k;
+    gizli_agir_pdf(k / "rapor.pdf");
+    const std::map<std::string, std::string> kalacaklar = {
+        {"rapor_2.pdf", "baska bir cikti"},   // spared (given in upper case)
+        {"rapor_9.pdf", "korunan eski"},      // spared, not a new name
+        {"rapor_old.pdf", "digits only"},
+        {"rapor_7.PDF", "case of the extension counts"},
+        {"rapor_7x.pdf", "not only digits"},
+        {"raporlar_1.pdf", "another stem"},
+    };
+    for (const auto& [ad, icerik] : kalacaklar)
+        dosya_yaz(k / ad, icerik);
+    dosya_yaz(k / "rapor_7.pdf", "eski bolme");
+    dosya_yaz(k / "rapor_12.pdf", "eski bolme");
+
+    const auto parcalar = pdf_parcala(k / "rapor.pdf", 1.0, {"RAPOR_2.PDF", "rapor_9.pdf"});
+    ASSERT_TRUE(parcalar);
+    std::vector<std::string> adlar;
+    for (const fs::path& p : *parcalar)
+        adlar.push_back(p.filename().string());
+    EXPECT_EQ(adlar, (std::vector<std::string>{"rapor_1.pdf", "rapor_3.pdf", "rapor_4.pdf", "rapor_5.pdf"}));
+    EXPECT_EQ(sayfa_adlari((*parcalar)[1]), sayfalar(4, 5));
+
+    auto son = klasor_icerigi(k.yol());
+    for (const auto& [ad, icerik] : kalacaklar) {
+        EXPECT_EQ(son[ad], icerik) << ad;
+        son.erase(ad);
+    }
+    for (const std::string& ad : adlar)
+        son.erase(ad);
+    EXPECT_TRUE(son.empty()) << son.begin()->first; // rapor_7, rapor_12 and the source are gone
+}

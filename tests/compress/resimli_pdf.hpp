@@ -1,0 +1,73 @@
+#pragma once
+// PDFs with every kind of image the engine meets, made at test time: JPEG scans,
+// raw RGB, CMYK, ICC-based, indexed, inverted by /Decode, 1-bit, fax-coded, with
+// a soft mask, as a stencil mask, with a colour key. The pixels look like a photo
+// (smooth colour with grain), so JPEG makes most of them much smaller.
+
+#include "pdf/belge.hpp"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nurvela::test {
+
+enum class ResimTuru {
+    jpeg_rgb,
+    jpeg_gri,
+    jpeg_cmyk_ters, // CMYK JPEG with /Decode [1 0 1 0 1 0 1 0]
+    rgb,
+    cmyk,
+    icc,            // ICCBased with an sRGB profile
+    indeksli,       // Indexed over DeviceRGB, 256 entries
+    ters_decode,    // DeviceGray with /Decode [1 0]
+    bir_bit,        // a text scan in 1 bit, deflated
+    bir_bit_foto,   // a dithered photo in 1 bit, deflated
+    fax,            // 1-bit, CCITT group 4
+    yumusak_maske,  // RGB with an /SMask
+    resim_maskesi,  // /ImageMask true
+    renk_anahtari,  // RGB with a colour-key /Mask array
+};
+
+const char* ad(ResimTuru t);
+
+class ResimliPdf {
+public:
+    ResimliPdf();
+
+    // Adds an image object and returns its handle for sayfa(). `kalite` is the
+    // JPEG quality of the JPEG kinds.
+    int resim(ResimTuru tur, int en, int boy, unsigned tohum = 1, int kalite = 92);
+
+    // A small JPEG whose stored stream is exactly `bayt` long (random bytes after
+    // its end, which decoders ignore): for size estimates that must be exact.
+    int dolgulu_jpeg(std::size_t bayt, unsigned tohum);
+
+    // A page of `en` x `boy` points that draws the given images side by side in
+    // one row, the line of text above them; with `formda` the images are drawn
+    // through a form XObject. `yuk` bytes of random data ride along in a form the
+    // page never draws: weight that no image estimate sees.
+    void sayfa(const std::vector<int>& resimler, const std::string& metin = "", bool formda = false,
+               float en = 595, float boy = 842, std::size_t yuk = 0);
+
+    void kaydet(const std::filesystem::path& hedef);
+
+    pdf::Belge& belge() { return belge_; }
+
+private:
+    pdf::Belge belge_;
+    std::vector<int> resim_numaralari_;
+    int font_numarasi_ = 0;
+    unsigned yuk_sayaci_ = 0;
+};
+
+// The mean absolute difference of two renders of page `sayfa` at 72 dpi,
+// in levels of 0..255 over every channel; 255 when the page sizes differ by
+// more than a pixel.
+double ortalama_fark(const std::filesystem::path& a, const std::filesystem::path& b, int sayfa);
+
+// Object numbers of the images of a page, and the /Filter of an object.
+std::vector<int> resim_numaralari(const std::filesystem::path& pdf, int sayfa);
+std::string filtre(const std::filesystem::path& pdf, int num);
+
+} // namespace nurvela::test
