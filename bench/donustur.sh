@@ -37,12 +37,13 @@ awk -v hedef="$(awk "BEGIN { print int($metin_mb * 1048576) }")" 'BEGIN {
 }' > "$IS/metin.txt"
 echo "text: $(boyut "$IS/metin.txt") bytes, $(wc -l < "$IS/metin.txt") lines"
 
-dongu() { echo "bash -c 'for f in $IS/foto_*.jpg; do $1; done'"; }
+# Only the inputs: the runs write their outputs (and ImageMagick its JPEGs) beside them.
+dongu() { echo "bash -c 'for f in $IS/foto_??.jpg; do $1; done'"; }
 yan_yana donustur_foto \
   -n nurvela-motor "$(dongu "$MOTOR donustur \$f \${f%.jpg}.nurvela.pdf >/dev/null")" \
   -n img2pdf "$(dongu "img2pdf \$f -o \${f%.jpg}.img2pdf.pdf")" \
-  -n imagemagick "$(dongu "convert \$f -auto-orient -resize 4000x4000\\> -quality 88 \${f%.jpg}.im.jpg \
-&& img2pdf \${f%.jpg}.im.jpg -o \${f%.jpg}.imagemagick.pdf")"
+  -n imagemagick "$(dongu "convert \$f -auto-orient -resize 4000x4000\\> -quality 88 \${f%.jpg}.im.jpeg \
+&& img2pdf \${f%.jpg}.im.jpeg -o \${f%.jpg}.imagemagick.pdf")"
 
 for arac in nurvela img2pdf imagemagick; do
   printf '%-12s %12s bytes for %d PDFs\n' "$arac" "$(du -cb "$IS"/foto_*."$arac".pdf | tail -1 | cut -f1)" "$foto"
