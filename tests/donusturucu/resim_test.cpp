@@ -150,6 +150,33 @@ TEST_F(Resim, HerKareBirSayfa)
     EXPECT_EQ(test::sayfa_sayisi(donusturucu.pdf_yap(kaynaklar / "tek.gif")), 1);
 }
 
+TEST_F(Resim, Bmp)
+{
+    // 40 x 30, 24 bits, bottom-up rows padded to four bytes: written by hand, as
+    // libvips cannot write BMP itself.
+    const int en = 40, boy = 30;
+    std::string satir;
+    for (int x = 0; x < en; ++x)
+        satir += std::string("\xff\x00\x00", 3); // blue, green, red
+    satir.resize((satir.size() + 3) / 4 * 4, '\0');
+    const auto le = [](std::uint32_t v, int n) {
+        std::string b;
+        for (int i = 0; i < n; ++i)
+            b += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    const std::uint32_t veri = static_cast<std::uint32_t>(satir.size()) * boy;
+    std::string bmp = "BM" + le(54 + veri, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(en, 4) + le(boy, 4) + le(1, 2) +
+                      le(24, 2) + le(0, 4) + le(veri, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4);
+    for (int y = 0; y < boy; ++y)
+        bmp += satir;
+    test::dosya_yaz(kaynaklar / "mavi.BMP", bmp);
+
+    const fs::path pdf = donusturucu.pdf_yap(kaynaklar / "mavi.BMP");
+    EXPECT_FLOAT_EQ(test::sayfa_resmi(pdf, 0).sayfa_boy, 631.5f);
+    EXPECT_THAT(test::sayfa_rengi(pdf, 0, 0.5, 0.5), RenkYakin(MAVI));
+}
+
 TEST_F(Resim, HeicHerResimBirSayfa)
 {
     ASSERT_TRUE(HEIC_AKTIF) << "libheif with an HEVC decoder is part of the build";
