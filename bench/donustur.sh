@@ -13,13 +13,9 @@
 foto=20 en=4000 boy=3000 metin_mb=5
 [ "$SMOKE" = 1 ] && foto=2 en=640 boy=480 metin_mb=0.05
 
-# Photo-like inputs: a gradient with grain, four different ones copied to $foto names.
-for s in 1 2 3 4; do
-  convert -size "${en}x${boy}" "gradient:#2a5490-#e8c078" -seed "$s" -attenuate 0.5 +noise Gaussian \
-    -blur 0x0.8 "$IS/kaynak_$s.jpg"
-done
-for ((i = 1; i <= foto; i++)); do cp "$IS/kaynak_$(((i - 1) % 4 + 1)).jpg" "$IS/foto_$(printf %02d "$i").jpg"; done
-rm "$IS"/kaynak_*.jpg
+FOTO_YAP="$KOK/build/bench/foto_yap"
+[ -x "$FOTO_YAP" ] || { echo "build foto_yap first (scripts/build)" >&2; exit 1; }
+for ((i = 1; i <= foto; i++)); do "$FOTO_YAP" "$IS/foto_$(printf %02d "$i").jpg" "$en" "$boy" "$i"; done
 echo "photos: $foto x ${en}x${boy} JPEG, $(du -cb "$IS"/foto_*.jpg | tail -1 | cut -f1) bytes"
 
 # Turkish text: random words, lines of 0 to 18 words.
@@ -60,6 +56,6 @@ for f in "$IS/metin.nurvela.pdf" "$IS/lo/metin.pdf"; do
 done
 
 if [ "$SMOKE" = 0 ]; then
-  convert -size 12000x9000 "gradient:#2a5490-#e8c078" -seed 9 -attenuate 0.5 +noise Gaussian "$IS/buyuk.jpg"
+  "$FOTO_YAP" "$IS/buyuk.jpg" 12000 9000 99
   /usr/bin/time -f "12000x9000 photo: %M KB peak memory, %e s" "$MOTOR" donustur "$IS/buyuk.jpg" "$IS/buyuk.pdf"
 fi

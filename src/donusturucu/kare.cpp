@@ -49,8 +49,10 @@ VImage rgb_yap(VImage im)
         im = im.colourspace(VIPS_INTERPRETATION_sRGB);
     if (im.bands() > 3)
         im = im.extract_band(0, VImage::option()->set("n", 3));
-    else if (im.bands() < 3)
-        im = im.extract_band(0).bandjoin({im.extract_band(0), im.extract_band(0)});
+    else if (im.bands() < 3) {
+        const VImage gri = im.extract_band(0);
+        im = VImage::bandjoin({gri, gri, gri});
+    }
     if (im.format() != VIPS_FORMAT_UCHAR)
         im = im.cast(VIPS_FORMAT_UCHAR);
     return im.copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));

@@ -76,6 +76,11 @@ TEST(RgbYap, HerKipUcBantSekizBit)
         EXPECT_EQ(r.interpretation(), VIPS_INTERPRETATION_sRGB) << d.ad;
         EXPECT_NO_THROW(r.avg()) << d.ad;
     }
+    // One band that claims to be RGB: repeated into three.
+    const VImage gri = rgb_yap(test::duz_renk(8, 8, {77}, VIPS_INTERPRETATION_sRGB));
+    ASSERT_EQ(gri.bands(), 3);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_DOUBLE_EQ(gri[b].avg(), 77.0);
 }
 
 class Resim : public ::testing::Test {
