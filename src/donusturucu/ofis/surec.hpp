@@ -1,0 +1,35 @@
+#pragma once
+// Runs an outside program as a child process: the arguments go to it as a list,
+// never through a shell, so no file name can change what runs. Its standard output
+// and error are captured, and it is killed when it outlives its time.
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nurvela {
+
+struct SurecCiktisi {
+    std::string cikti;       // standard output (at most the first MiB is kept)
+    std::string hata_ciktisi; // standard error (likewise)
+};
+
+// The program could not be started.
+class SurecBaslatilamadi : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The program did not end in time; it and everything it started were killed.
+class SurecZamanAsimi : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// `argumanlar[0]` is the program's full path; every argument is UTF-8. Waits for the
+// program to end, at most `sure`. The exit status is not reported: the programs run
+// here are judged by the files they leave.
+SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chrono::milliseconds sure);
+
+} // namespace nurvela
