@@ -4,6 +4,8 @@
 // once into the temporary folder and remembered while the file stays unchanged.
 
 #include "donusturucu/donusum_hatasi.hpp"
+#include "donusturucu/ofis/libre_donustur.hpp"
+#include "donusturucu/ofis/ofis_isci.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,14 +21,9 @@ namespace nurvela {
 // Module constants.
 inline constexpr double A4_UZUN_KENAR = 842.0; // long side of a page made from an image, points
 inline constexpr int MAKS_RESIM_PX = 4000;     // longest image side kept, pixels
-inline constexpr int OFIS_ZAMAN_ASIMI = 90;    // seconds a caller waits for one Office job
-inline constexpr int OFIS_BOSTA_KAPAT = 60;    // idle seconds before Word and PowerPoint are closed
-inline constexpr int WD_FORMAT_PDF = 17;
-inline constexpr int PP_SAVE_AS_PDF = 32;
-inline constexpr int MSO_FALSE = 0;
-inline constexpr int MSO_TRUE = -1;
-inline constexpr int LIBRE_ZAMAN_ASIMI = 120;  // seconds allowed for one LibreOffice run
-inline constexpr unsigned long CREATE_NO_WINDOW = 0x08000000;
+// The Office and LibreOffice constants (OFIS_ZAMAN_ASIMI, OFIS_BOSTA_KAPAT,
+// WD_FORMAT_PDF, PP_SAVE_AS_PDF, MSO_FALSE, MSO_TRUE, LIBRE_ZAMAN_ASIMI) come with
+// the headers of ofis/ below; CREATE_NO_WINDOW is the Windows SDK's own.
 
 // Progress texts such as "Office ile dönüştürülüyor…".
 using DurumBildir = std::function<void(const std::string&)>;
@@ -75,7 +72,7 @@ private:
     // and whether it was searched). Defined and made beside ofis_pdf; shared_ptr
     // because it releases a type this header never sees complete.
     struct OfisDurumu;
-    static std::shared_ptr<OfisDurumu> ofis_durumu_yap();
+    std::shared_ptr<OfisDurumu> ofis_durumu_yap();
 
     std::filesystem::path gecici_klasor_;
     DurumBildir durum_bildir_;

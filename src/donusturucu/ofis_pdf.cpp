@@ -1,27 +1,29 @@
-// Word-processor documents and presentations. This stand-in has no Office chain
-// yet: every document ends with the chain's final message, as when neither Office
-// nor LibreOffice could convert it.
+// Word-processor documents and presentations go through the converter's Office
+// chain, which lives as long as the converter.
 
 #include "donusturucu/donusturucu.hpp"
+#include "donusturucu/ofis_zinciri.hpp"
 
 namespace nurvela {
 
-struct Donusturucu::OfisDurumu {};
+struct Donusturucu::OfisDurumu : OfisZinciri {
+    using OfisZinciri::OfisZinciri;
+};
 
 std::shared_ptr<Donusturucu::OfisDurumu> Donusturucu::ofis_durumu_yap()
 {
-    return std::make_shared<OfisDurumu>();
+    return std::make_shared<OfisDurumu>(gecici_klasor_, [this](const std::string& mesaj) { bildir(mesaj); });
 }
 
 void Donusturucu::kapat()
 {
+    ofis_->kapat();
 }
 
-void Donusturucu::ofis_pdf(const std::filesystem::path&, const std::filesystem::path&, const std::string&)
+void Donusturucu::ofis_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
+                           const std::string& tur)
 {
-    throw DonusumHatasi("Bu belge PDF'e çevrilemedi. Word veya LibreOffice gerekiyor; dilerseniz belgeyi "
-                        "kendiniz açıp 'PDF olarak kaydet' ile çevirip öyle ekleyebilirsiniz.  "
-                        "(LibreOffice kurulu değil)");
+    ofis_->ofis_pdf(kaynak, hedef, tur);
 }
 
 } // namespace nurvela

@@ -107,7 +107,7 @@ void libre_donustur(const fs::path& soffice, const fs::path& kaynak, const fs::p
     sonuc.replace_extension(".pdf");
     std::error_code ec;
     if (!fs::is_regular_file(sonuc, ec))
-        throw LibreHatasi(libre_mesaji(s));
+        throw DonusumHatasi(libre_mesaji(s));
     yerine_tasi(sonuc, hedef);
 }
 

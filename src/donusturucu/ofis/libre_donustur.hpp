@@ -5,22 +5,16 @@
 // processes sharing a profile make one of them fail silently. The work folder is
 // left behind; it goes with the temporary folder when the program exits.
 
+#include "donusturucu/donusum_hatasi.hpp"
+
 #include <chrono>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace nurvela {
 
 inline constexpr std::chrono::seconds LIBRE_ZAMAN_ASIMI{120};
-
-// LibreOffice ran but left no PDF. The message is the start of its own error output,
-// or "çıktı bulunamadı" when it said nothing.
-class LibreHatasi : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The command line of one conversion, as separate arguments (UTF-8).
 std::vector<std::string> libre_komutu(const std::filesystem::path& soffice, const std::filesystem::path& kaynak,
@@ -32,7 +26,8 @@ std::vector<std::string> libre_komutu(const std::filesystem::path& soffice, cons
 std::string profil_adresi(const std::filesystem::path& profil);
 
 // Converts `kaynak` with the program `soffice` and moves the PDF to `hedef`.
-// Throws LibreHatasi when no PDF appears, SurecZamanAsimi after `zaman_asimi`
+// Throws DonusumHatasi when no PDF appears (with the start of LibreOffice's own
+// error output, or "çıktı bulunamadı" when it said nothing), SurecZamanAsimi after `zaman_asimi`
 // (the process tree is killed), SurecBaslatilamadi when the program cannot start.
 // The source is only read, by LibreOffice.
 void libre_donustur(const std::filesystem::path& soffice, const std::filesystem::path& kaynak,

@@ -6,16 +6,13 @@
 #include "donusturucu/ofis/libreoffice_bul.hpp"
 #include "donusturucu/ofis/surec.hpp"
 
-#include "bekle.hpp"
-#include "fikstur.hpp"
+#include "araclar.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -23,51 +20,6 @@ using namespace std::chrono_literals;
 
 namespace nurvela::test {
 namespace {
-
-// A shell script standing in for soffice. Positions 8 and 9 of the fixed command
-// line are the output folder and the source.
-fs::path program_yaz(const fs::path& yol, const std::string& govde)
-{
-    fs::create_directories(yol.parent_path());
-    dosya_yaz(yol, "#!/bin/sh\n" + govde + "\n");
-    fs::permissions(yol, fs::perms::owner_all, fs::perm_options::add);
-    return yol;
-}
-
-const char* const PDF_BIRAKAN =
-    "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/argumanlar.txt\"\n"
-    "ad=$(basename \"$9\"); printf '%%PDF-1.4 sahte' > \"$8/${ad%.*}.pdf\"";
-
-std::vector<std::string> satirlar(const fs::path& yol)
-{
-    std::vector<std::string> s;
-    std::istringstream akis(dosya_oku(yol));
-    for (std::string satir; std::getline(akis, satir);)
-        s.push_back(satir);
-    return s;
-}
-
-// Sets an environment variable for one test and puts the old value back.
-class OrtamDegiskeni {
-public:
-    OrtamDegiskeni(const char* ad, const std::string& deger) : ad_(ad)
-    {
-        if (const char* eski = std::getenv(ad))
-            eski_ = eski;
-        ::setenv(ad, deger.c_str(), 1);
-    }
-    ~OrtamDegiskeni()
-    {
-        if (eski_)
-            ::setenv(ad_, eski_->c_str(), 1);
-        else
-            ::unsetenv(ad_);
-    }
-
-private:
-    const char* ad_;
-    std::optional<std::string> eski_;
-};
 
 TEST(LibreDonustur, KomutSatiri_AyriArgumanlar_KabukYok_SonucHedefte)
 {
@@ -155,7 +107,7 @@ TEST(LibreDonustur, PdfYoksa_LibreOfficeunKendiMesaji)
         try {
             libre_donustur(soffice, k / "a.docx", k / "a.pdf", k.yol());
             ADD_FAILURE() << d.ad << ": no failure";
-        } catch (const LibreHatasi& h) {
+        } catch (const DonusumHatasi& h) {
             EXPECT_EQ(h.what(), d.mesaj) << d.ad;
         }
         EXPECT_FALSE(fs::exists(k / "a.pdf")) << d.ad;

@@ -1,10 +1,13 @@
-// End to end with the real LibreOffice: every word-processor and presentation kind,
+// End to end with the real LibreOffice, through the converter's front door and
+// through the `donusturucu` program: every word-processor and presentation kind,
 // made at test time from flat XML and RTF written here, converts to a PDF with the
-// right pages; a damaged document fails with LibreOffice's own words; the source is
-// never written to. Conversions run two at a time, each in its own work folder and
-// profile, as they do when two modes load documents together. One process for the
-// whole file: the fixtures are made once.
+// right pages; a damaged document fails with LibreOffice's own words; without
+// LibreOffice the message says so; the source is never written to. Conversions
+// run two at a time, each in its own work folder and profile, as they do when two
+// modes load documents together. One process for the whole file: the fixtures are
+// made once.
 
+#include "donusturucu/donusturucu.hpp"
 #include "donusturucu/ofis/libre_donustur.hpp"
 #include "donusturucu/ofis/libreoffice_bul.hpp"
 #include "donusturucu/ofis/surec.hpp"
@@ -15,7 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -132,63 +139,108 @@ protected:
     static inline std::optional<fs::path> soffice;
 };
 
+const std::string MESAJ = "Bu belge PDF'e çevrilemedi. Word veya LibreOffice gerekiyor; dilerseniz belgeyi kendiniz "
+                          "açıp 'PDF olarak kaydet' ile çevirip öyle ekleyebilirsiniz.  (";
+
+// What the `donusturucu` program printed, line by line.
+std::vector<std::string> program_satirlari(const std::vector<std::string>& argumanlar)
+{
+    const SurecCiktisi c = surec_calistir(argumanlar, std::chrono::seconds(300));
+    std::vector<std::string> s;
+    std::istringstream akis(c.cikti);
+    for (std::string satir; std::getline(akis, satir);)
+        s.push_back(satir);
+    return s;
+}
+
 TEST_F(LibreOfficeUctanUca, HerTur_DogruSayfaSayisi_IkiserAyniAnda_KaynakDegismez)
 {
-    const struct {
-        std::string ad;
-        int sayfa; // 0: must fail
-    } durumlar[] = {
-        {"rapor.docx", 3}, {"rapor.doc", 3},  {"Rapor.son.odt", 3}, {"rapor.rtf", 2},
-        {"sunum.pptx", 2}, {"sunum.ppt", 2},  {"sunum.odp", 2},     {"bozuk.docx", 0},
-    };
     // A temporary folder with a space and Turkish letters in its path, as under
     // many Windows user names.
     const fs::path gecici = klasor->yol() / "Geçici Klasör";
     fs::create_directories(gecici);
-
     std::mutex m;
-    std::vector<std::string> sonuclar(std::size(durumlar));
-    ikiser_ikiser(std::size(durumlar), [&](std::size_t i) {
-        const auto& d = durumlar[i];
-        const fs::path k = kaynak(d.ad);
-        const Dosya once = dosya_durumu(k);
-        const fs::path hedef = gecici / ("tmp_" + std::to_string(i) + ".pdf");
-        std::string sonuc;
-        try {
-            libre_donustur(*soffice, k, hedef, gecici);
-            const pdf::Belge belge = pdf::Belge::ac(hedef);
-            sonuc = std::to_string(belge.sayfa_sayisi()) + " sayfa";
-            if (sayfa_metni(hedef, 0).find("Birinci") == std::string::npos)
-                sonuc += ", first page without its text";
-        } catch (const LibreHatasi& h) {
-            sonuc = std::string("LibreHatasi: ") + h.what();
-        } catch (const std::exception& h) {
-            sonuc = std::string("other failure: ") + h.what();
-        }
-        const Dosya sonra = dosya_durumu(k);
-        if (sonra.icerik != once.icerik || sonra.zaman != once.zaman)
-            sonuc += ", SOURCE CHANGED";
+    std::vector<std::string> durumlar;
+    Donusturucu donusturucu(gecici, [&](const std::string& d) {
         std::lock_guard kilit(m);
-        sonuclar[i] = sonuc;
+        durumlar.push_back(d);
     });
 
-    for (std::size_t i = 0; i < std::size(durumlar); ++i) {
-        const auto& d = durumlar[i];
-        if (d.sayfa > 0) {
-            EXPECT_EQ(sonuclar[i], std::to_string(d.sayfa) + " sayfa") << d.ad;
-        } else {
-            // LibreOffice's own error output, or nothing at all.
-            EXPECT_TRUE(sonuclar[i] == "LibreHatasi: çıktı bulunamadı" ||
-                        sonuclar[i].find("could not be loaded") != std::string::npos)
-                << d.ad << ": " << sonuclar[i];
-        }
+    const std::vector<std::pair<std::string, int>> belgeler = {
+        {"rapor.docx", 3}, {"rapor.doc", 3}, {"Rapor.son.odt", 3}, {"rapor.rtf", 2},
+        {"sunum.pptx", 2}, {"sunum.ppt", 2}, {"sunum.odp", 2},
+    };
+    std::vector<std::string> kaynaklar;
+    for (const auto& b : belgeler)
+        kaynaklar.push_back(b.first);
+    kaynaklar.push_back("bozuk.docx");
+    std::map<std::string, Dosya> once;
+    for (const std::string& ad : kaynaklar)
+        once[ad] = dosya_durumu(kaynak(ad));
+
+    // Each job gives one line to compare: seven through pdf_yap, one through the program.
+    std::vector<std::function<std::string()>> isler;
+    for (const auto& [ad, sayfa] : belgeler)
+        isler.push_back([&, ad = ad] {
+            try {
+                const fs::path pdf = donusturucu.pdf_yap(kaynak(ad));
+                std::string s = std::to_string(pdf::Belge::ac(pdf).sayfa_sayisi()) + " sayfa";
+                if (pdf.parent_path() != gecici)
+                    s += ", outside the temporary folder";
+                if (sayfa_metni(pdf, 0).find("Birinci") == std::string::npos)
+                    s += ", first page without its text";
+                return s;
+            } catch (const std::exception& h) {
+                return std::string("failure: ") + h.what();
+            }
+        });
+    std::vector<std::string> program;
+    isler.push_back([&] {
+        program = program_satirlari({DONUSTURUCU_PROGRAMI, kaynak("rapor.docx").string(), kaynak("bozuk.docx").string()});
+        return std::string();
+    });
+
+    std::vector<std::string> sonuclar(isler.size());
+    ikiser_ikiser(isler.size(), [&](std::size_t i) { sonuclar[i] = isler[i](); });
+
+    for (std::size_t i = 0; i < belgeler.size(); ++i)
+        EXPECT_EQ(sonuclar[i], std::to_string(belgeler[i].second) + " sayfa") << belgeler[i].first;
+    EXPECT_EQ(std::count(durumlar.begin(), durumlar.end(), "LibreOffice ile dönüştürülüyor…"), 7);
+    EXPECT_EQ(std::count(durumlar.begin(), durumlar.end(), "Office ile dönüştürülüyor…"), 0)
+        << "Office is tried only on Windows";
+
+    ASSERT_EQ(program.size(), 4u) << ::testing::PrintToString(program);
+    EXPECT_EQ(program[0], "   · LibreOffice ile dönüştürülüyor…");
+    EXPECT_TRUE(std::regex_match(program[1], std::regex("✔ rapor\\.docx → 3 sayfa \\([0-9]+ KB\\)"))) << program[1];
+    EXPECT_EQ(program[2], "   · LibreOffice ile dönüştürülüyor…");
+    // LibreOffice's own words (cut to 90 characters, here after a warning about
+    // Java), or "çıktı bulunamadı" when it said nothing.
+    const std::string bozuk = "✖ bozuk.docx: " + MESAJ + "LibreOffice: ";
+    EXPECT_TRUE(program[3].starts_with(bozuk) && program[3].ends_with(")") &&
+                (program[3].find("Error: source file") != std::string::npos ||
+                 program[3] == bozuk + "çıktı bulunamadı)"))
+        << program[3];
+
+    for (const std::string& ad : kaynaklar) {
+        const Dosya sonra = dosya_durumu(kaynak(ad));
+        EXPECT_TRUE(sonra.icerik == once[ad].icerik && sonra.zaman == once[ad].zaman) << ad << " was written to";
     }
 
-    // Every run had a work folder of its own.
+    // Every run of the converter had a work folder of its own.
     int lo_klasorleri = 0;
     for (const auto& girdi : fs::directory_iterator(gecici))
-        lo_klasorleri += girdi.is_directory() && girdi.path().filename().string().rfind("lo_", 0) == 0;
-    EXPECT_EQ(lo_klasorleri, static_cast<int>(std::size(durumlar)));
+        lo_klasorleri += girdi.is_directory() && girdi.path().filename().string().starts_with("lo_");
+    EXPECT_EQ(lo_klasorleri, static_cast<int>(belgeler.size()));
+    donusturucu.kapat();
+}
+
+TEST_F(LibreOfficeUctanUca, LibreOfficeYoksa_ProgramSoyler)
+{
+    const auto satirlar = program_satirlari(
+        {"/usr/bin/env", "PATH=/yok", "ProgramFiles=/yok", "ProgramFiles(x86)=/yok", DONUSTURUCU_PROGRAMI,
+         kaynak("rapor.docx").string(), kaynak("sunum.pptx").string()});
+    EXPECT_EQ(satirlar, (std::vector<std::string>{"✖ rapor.docx: " + MESAJ + "LibreOffice kurulu değil)",
+                                                  "✖ sunum.pptx: " + MESAJ + "LibreOffice kurulu değil)"}));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include "donusturucu/ofis/ofis_isci.hpp"
 
-#include "bekle.hpp"
+#include "araclar.hpp"
 
 #include <chrono>
 #include <deque>
