@@ -24,12 +24,16 @@ public:
 // The program did not end in time; it and everything it started were killed.
 class SurecZamanAsimi : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SurecZamanAsimi(std::chrono::milliseconds sure);
 };
 
 // `argumanlar[0]` is the program's full path; every argument is UTF-8. Waits for the
 // program to end, at most `sure`. The exit status is not reported: the programs run
 // here are judged by the files they leave.
 SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chrono::milliseconds sure);
+
+// For the system's implementations: appends what the program wrote, keeping at most
+// the first MiB of each output so a chatty program cannot fill the memory.
+void ciktiya_ekle(std::string& hedef, const char* veri, std::size_t n);
 
 } // namespace nurvela

@@ -22,8 +22,6 @@ namespace nurvela {
 
 namespace {
 
-constexpr std::size_t KAYDEDILEN_AZAMI = 1 << 20;
-
 class Fd {
 public:
     explicit Fd(int fd = -1) : fd_(fd) {}
@@ -74,12 +72,6 @@ public:
     posix_spawn_file_actions_t eylemler;
     posix_spawnattr_t nitelikler;
 };
-
-std::string sure_metni(std::chrono::milliseconds sure)
-{
-    const auto sn = (sure.count() + 999) / 1000;
-    return std::to_string(sn) + " saniyede bitmedi, durduruldu.";
-}
 
 } // namespace
 
@@ -140,7 +132,7 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
             son_an - std::chrono::steady_clock::now());
         if (kalan.count() <= 0) {
             oldur();
-            throw SurecZamanAsimi(sure_metni(sure));
+            throw SurecZamanAsimi(sure);
         }
         const int hazir = ::poll(izle, n, static_cast<int>(std::min<long long>(kalan.count(), 1000)));
         if (hazir < 0 && errno != EINTR) {
@@ -155,8 +147,7 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
                     continue;
                 const ssize_t okunan = ::read(k.fd->get(), tampon, sizeof tampon);
                 if (okunan > 0) {
-                    const std::size_t yer = KAYDEDILEN_AZAMI - std::min(KAYDEDILEN_AZAMI, k.hedef->size());
-                    k.hedef->append(tampon, std::min<std::size_t>(yer, static_cast<std::size_t>(okunan)));
+                    ciktiya_ekle(*k.hedef, tampon, static_cast<std::size_t>(okunan));
                 } else if (okunan == 0 || errno != EINTR) {
                     k.fd->kapat();
                 }
@@ -172,7 +163,7 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
             break;
         if (std::chrono::steady_clock::now() >= son_an) {
             oldur();
-            throw SurecZamanAsimi(sure_metni(sure));
+            throw SurecZamanAsimi(sure);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

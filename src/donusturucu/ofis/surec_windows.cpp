@@ -5,6 +5,8 @@
 
 #include "donusturucu/ofis/surec.hpp"
 
+#include "donusturucu/ofis/genis_metin.hpp"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -13,19 +15,6 @@
 namespace nurvela {
 
 namespace {
-
-constexpr std::size_t KAYDEDILEN_AZAMI = 1 << 20;
-
-std::wstring genis(const std::string& s)
-{
-    if (s.empty())
-        return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring cikti(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), cikti.data(), n);
-    return cikti;
-}
 
 std::string sistem_mesaji(DWORD kod)
 {
@@ -109,16 +98,8 @@ void oku_bitene_dek(HANDLE h, std::string& hedef)
 {
     char tampon[8192];
     DWORD okunan = 0;
-    while (ReadFile(h, tampon, sizeof tampon, &okunan, nullptr) && okunan > 0) {
-        const std::size_t yer = KAYDEDILEN_AZAMI - std::min(KAYDEDILEN_AZAMI, hedef.size());
-        hedef.append(tampon, std::min<std::size_t>(yer, okunan));
-    }
-}
-
-std::string sure_metni(std::chrono::milliseconds sure)
-{
-    const auto sn = (sure.count() + 999) / 1000;
-    return std::to_string(sn) + " saniyede bitmedi, durduruldu.";
+    while (ReadFile(h, tampon, sizeof tampon, &okunan, nullptr) && okunan > 0)
+        ciktiya_ekle(hedef, tampon, okunan);
 }
 
 } // namespace
@@ -201,7 +182,7 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
     cikti_okuyucu.join();
     hata_okuyucu.join();
     if (!bitti)
-        throw SurecZamanAsimi(sure_metni(sure));
+        throw SurecZamanAsimi(sure);
     return sonuc;
 }
 
