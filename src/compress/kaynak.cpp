@@ -2,14 +2,19 @@
 
 #include "pdf/dosya.hpp"
 
+#include <system_error>
+
 namespace nurvela {
 
-pdf::Belge kaynak_ac(const std::filesystem::path& yol)
+pdf::Belge kaynak_ac(const std::filesystem::path& yol, bool bellekte)
 {
+    constexpr std::uintmax_t BELLEK_SINIRI = 512u << 20;
     const std::string ad = utf8(yol.filename());
     pdf::Belge belge;
     try {
-        belge = pdf::Belge::ac(yol);
+        std::error_code ec;
+        const auto boyut = std::filesystem::file_size(yol, ec);
+        belge = bellekte && !ec && boyut <= BELLEK_SINIRI ? pdf::Belge::bellekte_ac(yol) : pdf::Belge::ac(yol);
     } catch (const std::exception&) {
         throw SikistirmaHatasi("PDF açılamadı: " + ad);
     }

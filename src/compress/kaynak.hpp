@@ -12,7 +12,9 @@ namespace nurvela {
 
 // A missing, damaged or password-protected source throws. A locked document must
 // not go further: MuPDF would render its pages blank and copy them empty.
-pdf::Belge kaynak_ac(const std::filesystem::path& yol);
+// With `bellekte`, a file of up to 512 MB is read into memory first (see
+// Belge::bellekte_ac); a larger one is read from disk as usual.
+pdf::Belge kaynak_ac(const std::filesystem::path& yol, bool bellekte = false);
 
 // Saves with garbage collection 4 and deflate, through a temporary name.
 void hedefe_kaydet(pdf::Belge& belge, const std::filesystem::path& hedef);

@@ -28,7 +28,6 @@ namespace {
 
 struct YeniResim {
     int num = 0;
-    bool gri = false;
     std::size_t eski_boy = 0; // the stream as stored now
     Jpeg jpeg;                // empty: leave the image as it is
 };
@@ -51,45 +50,82 @@ bool degistirilebilir(const pdf::Belge& belge, int num)
     });
 }
 
-// Everything but the encoding happens here; any failure leaves the image alone.
+// A plain JPEG in DeviceRGB or DeviceGray, with nothing that changes how its
+// pixels are read: its stored bytes go to libvips as they are, which decodes them
+// at a reduced size straight away. Anything else is decoded by MuPDF.
+bool duz_jpeg_mi(const pdf::Belge& belge, int num)
+{
+    pdf::NesneTutamak ref(pdf::mu([&](fz_context* c) { return pdf_new_indirect(c, belge.pdf(), num, 0); }));
+    return pdf::mu([&](fz_context* c) {
+        pdf_obj* o = ref.get();
+        pdf_obj* filtre = pdf_dict_get(c, o, PDF_NAME(Filter));
+        if (pdf_is_array(c, filtre) && pdf_array_len(c, filtre) == 1)
+            filtre = pdf_array_get(c, filtre, 0);
+        pdf_obj* renk = pdf_dict_get(c, o, PDF_NAME(ColorSpace));
+        return pdf_name_eq(c, filtre, PDF_NAME(DCTDecode)) &&
+               (pdf_name_eq(c, renk, PDF_NAME(DeviceRGB)) || pdf_name_eq(c, renk, PDF_NAME(DeviceGray))) &&
+               !pdf_dict_get(c, o, PDF_NAME(Decode)) && !pdf_dict_get(c, o, PDF_NAME(DecodeParms)) &&
+               pdf_dict_get_int(c, o, PDF_NAME(BitsPerComponent)) == 8;
+    });
+}
+
+Jpeg mupdf_ile_kodla(const pdf::ResimTutamak& resim, int kalite, int max_px)
+{
+    // Asking for the final size lets MuPDF decode a JPEG at a half or a quarter.
+    const int en = resim->w, boy = resim->h;
+    const double olcek = std::min(1.0, static_cast<double>(max_px) / std::max(en, boy));
+    fz_matrix ctm = fz_scale(std::max(1.0, std::round(en * olcek)), std::max(1.0, std::round(boy * olcek)));
+    pdf::PikselTutamak piksel(pdf::mu([&](fz_context* c) {
+        return fz_get_pixmap_from_image(c, resim.get(), nullptr, &ctm, nullptr, nullptr);
+    }));
+    fz_context* c = pdf::baglam();
+    if (fz_pixmap_alpha(c, piksel.get()))
+        return {}; // transparency inside the pixels: a JPEG cannot carry it
+    fz_colorspace* renk = fz_pixmap_colorspace(c, piksel.get());
+    const bool gri = renk && fz_colorspace_type(c, renk) == FZ_COLORSPACE_GRAY;
+    fz_colorspace* hedef_renk = gri ? fz_device_gray(c) : fz_device_rgb(c);
+    if (renk != hedef_renk)
+        piksel = pdf::PikselTutamak(pdf::mu([&](fz_context* c) {
+            return fz_convert_pixmap(c, piksel.get(), hedef_renk, nullptr, nullptr, fz_default_color_params, 0);
+        }));
+    return jpeg_kodla(fz_pixmap_samples(c, piksel.get()), fz_pixmap_width(c, piksel.get()),
+                      fz_pixmap_height(c, piksel.get()), gri ? 1 : 3, fz_pixmap_stride(c, piksel.get()), kalite,
+                      max_px);
+}
+
+// Everything but the writing back happens here; any failure leaves the image alone.
 YeniResim yeniden_kodla(const pdf::Belge& belge, std::mutex& belge_kilidi, int num, int kalite, int max_px)
 {
     YeniResim y;
     y.num = num;
     try {
-        pdf::ResimTutamak resim;
+        pdf::TamponTutamak ham;  // the stored JPEG, on the direct path
+        pdf::ResimTutamak resim; // otherwise MuPDF's image
         {
             std::lock_guard kilit(belge_kilidi);
             if (!degistirilebilir(belge, num))
                 return y;
-            const auto ham = ham_akis_boyu(belge, num);
-            if (!ham)
-                return y;
-            y.eski_boy = *ham;
-            pdf::NesneTutamak ref(pdf::mu([&](fz_context* c) { return pdf_new_indirect(c, belge.pdf(), num, 0); }));
-            resim = pdf::ResimTutamak(pdf::mu([&](fz_context* c) { return pdf_load_image(c, belge.pdf(), ref.get()); }));
+            if (duz_jpeg_mi(belge, num)) {
+                ham = pdf::TamponTutamak(
+                    pdf::mu([&](fz_context* c) { return pdf_load_raw_stream_number(c, belge.pdf(), num); }));
+                y.eski_boy = fz_buffer_storage(pdf::baglam(), ham.get(), nullptr);
+            } else {
+                const auto boy = ham_akis_boyu(belge, num);
+                if (!boy)
+                    return y;
+                y.eski_boy = *boy;
+                pdf::NesneTutamak ref(pdf::mu([&](fz_context* c) { return pdf_new_indirect(c, belge.pdf(), num, 0); }));
+                resim = pdf::ResimTutamak(pdf::mu([&](fz_context* c) { return pdf_load_image(c, belge.pdf(), ref.get()); }));
+            }
         }
-        // Decoding from here on reads the image's own copy of its data, not the document.
-        // Asking for the final size lets MuPDF decode a JPEG at a half or a quarter.
-        const int en = resim->w, boy = resim->h;
-        const double olcek = std::min(1.0, static_cast<double>(max_px) / std::max(en, boy));
-        fz_matrix ctm = fz_scale(std::max(1.0, std::round(en * olcek)), std::max(1.0, std::round(boy * olcek)));
-        pdf::PikselTutamak piksel(pdf::mu([&](fz_context* c) {
-            return fz_get_pixmap_from_image(c, resim.get(), nullptr, &ctm, nullptr, nullptr);
-        }));
-        fz_context* c = pdf::baglam();
-        if (fz_pixmap_alpha(c, piksel.get()))
-            return y; // transparency inside the pixels: a JPEG cannot carry it
-        fz_colorspace* renk = fz_pixmap_colorspace(c, piksel.get());
-        y.gri = renk && fz_colorspace_type(c, renk) == FZ_COLORSPACE_GRAY;
-        fz_colorspace* hedef_renk = y.gri ? fz_device_gray(c) : fz_device_rgb(c);
-        if (renk != hedef_renk)
-            piksel = pdf::PikselTutamak(pdf::mu([&](fz_context* c) {
-                return fz_convert_pixmap(c, piksel.get(), hedef_renk, nullptr, nullptr, fz_default_color_params, 0);
-            }));
-        y.jpeg = jpeg_kodla(fz_pixmap_samples(c, piksel.get()), fz_pixmap_width(c, piksel.get()),
-                            fz_pixmap_height(c, piksel.get()), y.gri ? 1 : 3, fz_pixmap_stride(c, piksel.get()),
-                            kalite, max_px);
+        // From here on only the image's own copy of its data is read, not the document.
+        if (ham) {
+            unsigned char* veri = nullptr;
+            const std::size_t n = fz_buffer_storage(pdf::baglam(), ham.get(), &veri);
+            y.jpeg = jpeg_yeniden_kodla(veri, n, kalite, max_px);
+        } else {
+            y.jpeg = mupdf_ile_kodla(resim, kalite, max_px);
+        }
     } catch (const std::exception&) {
         y.jpeg = {};
     }
@@ -112,7 +148,7 @@ void yerine_koy(pdf::Belge& belge, const YeniResim& y)
         pdf_dict_put_int(c, o, PDF_NAME(Width), y.jpeg.en);
         pdf_dict_put_int(c, o, PDF_NAME(Height), y.jpeg.boy);
         pdf_dict_put_int(c, o, PDF_NAME(BitsPerComponent), 8);
-        pdf_dict_put(c, o, PDF_NAME(ColorSpace), y.gri ? PDF_NAME(DeviceGray) : PDF_NAME(DeviceRGB));
+        pdf_dict_put(c, o, PDF_NAME(ColorSpace), y.jpeg.bant == 1 ? PDF_NAME(DeviceGray) : PDF_NAME(DeviceRGB));
     });
 }
 
@@ -121,7 +157,8 @@ void yerine_koy(pdf::Belge& belge, const YeniResim& y)
 void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesystem::path& hedef, int kalite,
                          int max_px)
 {
-    pdf::Belge belge = kaynak_ac(kaynak);
+    // Saving with duplicate removal reads every stream many times over.
+    pdf::Belge belge = kaynak_ac(kaynak, true);
     std::mutex belge_kilidi;
 
     // Every image once, however many pages use it.

@@ -14,9 +14,25 @@ Belge Belge::ac(const std::filesystem::path& yol)
 {
     const std::string ad = utf8(yol);
     Belge b(BelgeTutamak(mu([&](fz_context* c) { return pdf_open_document(c, ad.c_str()); })));
-    if (mu([&](fz_context* c) { return pdf_needs_password(c, b.pdf()); }))
-        b.kilitli_ = !mu([&](fz_context* c) { return pdf_authenticate_password(c, b.pdf(), ""); });
+    b.sifresiz_dene();
     return b;
+}
+
+Belge Belge::bellekte_ac(const std::filesystem::path& yol)
+{
+    const std::string ad = utf8(yol);
+    TamponTutamak veri(mu([&](fz_context* c) { return fz_read_file(c, ad.c_str()); }));
+    using AkisTutamak = Tutamak<fz_stream, fz_drop_stream>;
+    AkisTutamak akis(mu([&](fz_context* c) { return fz_open_buffer(c, veri.get()); }));
+    Belge b(BelgeTutamak(mu([&](fz_context* c) { return pdf_open_document_with_stream(c, akis.get()); })));
+    b.sifresiz_dene();
+    return b;
+}
+
+void Belge::sifresiz_dene()
+{
+    if (mu([&](fz_context* c) { return pdf_needs_password(c, pdf()); }))
+        kilitli_ = !mu([&](fz_context* c) { return pdf_authenticate_password(c, pdf(), ""); });
 }
 
 Belge Belge::yeni()

@@ -16,6 +16,12 @@ public:
     // with MuPDF's message. A document that needs a password opens locked.
     static Belge ac(const std::filesystem::path& yol);
 
+    // The same, with the whole file read into memory first. For work that reads
+    // the same objects again and again (saving with duplicate removal compares
+    // every pair of streams): from memory that costs copies, from a file it costs
+    // a seek and a read each time, many times slower.
+    static Belge bellekte_ac(const std::filesystem::path& yol);
+
     // A new, empty PDF document.
     static Belge yeni();
 
@@ -41,6 +47,7 @@ public:
 
 private:
     explicit Belge(BelgeTutamak d) : d_(std::move(d)) {}
+    void sifresiz_dene();
     BelgeTutamak d_;
     bool kilitli_ = false;
 };
