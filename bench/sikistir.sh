@@ -96,7 +96,7 @@ tablo sikistir_maks_boyut
 
 # Splitting deletes its source: every run starts from a fresh copy.
 limit=14
-[ "$SMOKE" = 1 ] && limit=0.3
+[ "$SMOKE" = 1 ] && limit=0.1
 mkdir -p "$IS/bol"
 yan_yana parcala \
   --prepare "bash -c 'rm -f $IS/bol/*; cp $k $IS/bol/tarama.pdf'" \
