@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace nurvela {
 
@@ -110,8 +111,10 @@ void OfisIsci::calistir(IsFonk is_fonk, std::chrono::milliseconds zaman_asimi)
         }
         throw OfisHatasi(YANIT_YOK);
     }
-    if (kutu->hata)
-        std::rethrow_exception(kutu->hata);
+    // Taken out of the box under its lock, so that the failure belongs to this
+    // thread alone and is never freed by the worker while it is read here.
+    if (std::exception_ptr hata = std::exchange(kutu->hata, nullptr))
+        std::rethrow_exception(hata);
 }
 
 void OfisIsci::kapat()
