@@ -1,11 +1,34 @@
-#include <QApplication>
-#include <QMainWindow>
+// Nurvela's program: start-up values, the application object, the main window,
+// and an exit that abandons whatever background work is still running.
+
+#include "app/baslangic.hpp"
+#include "app/nurvela_ui.hpp"
+#include "app/platform.hpp"
+#include "app/uygulama.hpp"
+
+#include <QPointer>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
-    QApplication uygulama(argc, argv);
-    QMainWindow pencere;
-    pencere.setWindowTitle(QStringLiteral("Nurvela v16"));
-    pencere.showMaximized();
-    return uygulama.exec();
+    using namespace nurvela;
+    konsolu_gizle();
+    // The converter's global set-up joins here; its failure text goes into
+    // DONUSTURUCU_HATASI and the window starts in the PDF-only state.
+    baslangic_degerlerini_kur(/*donusturucu_hatasi=*/{}, /*dnd_aktif=*/true);
+
+    NurvelaUygulamasi uygulama(argc, argv);
+    int kod = 0;
+    {
+        QPointer<NurvelaUI> pencere = new NurvelaUI;
+        pencere->show();
+        kod = uygulama.exec();
+        delete pencere.data();   // removes the temporary folder, if closing did not already
+    }
+    // Background threads may still be at work: end without running static
+    // destructors under them.
+    std::fflush(nullptr);
+    std::_Exit(kod);
 }

@@ -14,6 +14,10 @@ std::string sade_ad(const std::type_info& tur)
     std::unique_ptr<char, void (*)(void*)> acik(abi::__cxa_demangle(tur.name(), nullptr, nullptr, &durum),
                                                 std::free);
     std::string ad = (durum == 0 && acik) ? acik.get() : tur.name();
+    // std::throw_with_nested throws a library wrapper around the failure it was given.
+    const std::string sarici = "std::_Nested_exception<";
+    if (ad.rfind(sarici, 0) == 0 && ad.back() == '>')
+        ad = ad.substr(sarici.size(), ad.size() - sarici.size() - 1);
     // Drop template arguments and the namespaces in front.
     if (const auto acil = ad.find('<'); acil != std::string::npos)
         ad.erase(acil);

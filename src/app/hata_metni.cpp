@@ -1,0 +1,46 @@
+#include "app/hata_metni.hpp"
+
+#include "app/hata_aciklama.hpp"
+#include "app/hata_gunlugu.hpp"
+#include "donusturucu/donusum_hatasi.hpp"
+
+#include <QList>
+
+namespace nurvela {
+
+namespace {
+
+bool donusum_hatasi_mi(const std::exception_ptr& hata)
+{
+    if (!hata)
+        return false;
+    try {
+        std::rethrow_exception(hata);
+    } catch (const DonusumHatasi&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+QString kes(const QString& metin, int sinir)
+{
+    const QList<uint> kodlar = metin.toUcs4();
+    if (kodlar.size() <= sinir)
+        return metin;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kodlar.constData()), sinir);
+}
+
+QString _hata_metni(const QString& isim, const std::exception_ptr& hata)
+{
+    hata_gunlugune_yaz("Yükleme: " + isim.toStdString(), hata);
+    QString sebep = QString::fromStdString(hata_mesaji(hata)).trimmed();
+    if (!donusum_hatasi_mi(hata))
+        sebep = QString::fromStdString(hata_tur_adi(hata)) + QStringLiteral(": ") + sebep;
+    sebep = kes(sebep, 300);
+    return sebep.isEmpty() ? QStringLiteral("Bilinmeyen hata") : sebep;
+}
+
+} // namespace nurvela

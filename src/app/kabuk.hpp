@@ -1,0 +1,86 @@
+#pragma once
+// Kabuk: the shell's services as the mode pages see them. NurvelaUI implements
+// it; tests use the stand-in SahteKabuk (tests/app/sahte_kabuk.hpp).
+//
+// Threads. _ui_guncelle, ui_kanali, _progress, _durum_asama and klasoru_ac may be
+// called from any thread; everything else belongs to the UI thread. A background
+// job that may outlive the window posts through a copy of ui_kanali() and holds
+// widgets only as QPointer inside its closures; it never keeps a Kabuk& itself.
+//
+// Free functions every page also uses, callable from any thread:
+//   hata_gunlugune_yaz (app/hata_gunlugu.hpp), _hata_metni (app/hata_metni.hpp),
+//   RENK (app/renk.hpp), Toast (app/toast.hpp, UI thread).
+//
+// Mode pages. Each mode page is its own class deriving from ModSayfasi
+// (app/mod_sayfasi.hpp), in the mode's own folder (src/merge/, src/compress/,
+// src/organizer/, src/payroll/). Until a mode's issue lands, a placeholder with
+// the same class name stands in src/app/sayfalar/; replacing it means deleting
+// the placeholder's two files, adding the real class to its folder's library,
+// and changing its one line in src/app/sayfa_fabrikasi.cpp.
+
+#include "app/ayar_deposu.hpp"
+#include "app/basarisizlar.hpp"
+#include "app/renk.hpp"
+#include "app/ui_kuyrugu.hpp"
+
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace nurvela {
+
+class Diyaloglar;
+
+inline const QString TOAST_VARSAYILAN = QStringLiteral("✅ İşlem Tamamlandı");
+
+class Kabuk {
+public:
+    virtual ~Kabuk() = default;
+
+    // --- any thread ---------------------------------------------------------
+
+    // Queues `fn` for the UI thread; it runs within about 30 ms, after every
+    // closure posted before it.
+    virtual void _ui_guncelle(Kapanis fn) = 0;
+    virtual UiKanali ui_kanali() = 0;
+
+    // Shows and moves (oran 0..1) or hides (nullopt) a progress bar. The bar is
+    // created hidden in its row by the page; the first call shows it.
+    virtual void _progress(QProgressBar* bar, std::optional<double> oran) = 0;
+
+    // Sets a status label's text in "gray50" (in-between states of a job).
+    virtual void _durum_asama(QLabel* etiket, const QString& metin) = 0;
+
+    // Opens a folder (or file) in the system's file manager; failures ignored.
+    virtual void klasoru_ac(const std::filesystem::path& yol) = 0;
+
+    // --- UI thread ----------------------------------------------------------
+
+    // The main window: parent of toasts, child windows and dialogs.
+    virtual QWidget* pencere() = 0;
+
+    virtual void toast(const QString& mesaj = TOAST_VARSAYILAN, const QString& renk = RENK.basari) = 0;
+
+    // The result of a load in a status label; with failures the label turns into
+    // an orange link and the failure window opens.
+    virtual void _yukleme_sonucu_goster(QLabel* etiket, const QString& basari_metni,
+                                        const Basarisizlar& basarisizlar) = 0;
+    virtual void _hata_penceresi(const Basarisizlar& basarisizlar) = 0;
+    virtual void _hata_gunlugunu_ac() = 0;
+
+    virtual AyarDeposu& ayarlar() = 0;
+    virtual Diyaloglar& diyaloglar() = 0;
+    virtual const std::filesystem::path& gecici_klasor() const = 0;
+
+    // Where every dialog starts, and what it remembers afterwards.
+    std::filesystem::path _son_klasor() { return ayarlar()._son_klasor(); }
+    void _son_klasor_yaz(const std::filesystem::path& yol) { ayarlar()._son_klasor_yaz(yol); }
+    const std::filesystem::path& taban_dizin() { return ayarlar().taban_dizin(); }
+};
+
+} // namespace nurvela

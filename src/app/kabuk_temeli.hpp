@@ -1,0 +1,27 @@
+#pragma once
+// The parts of Kabuk that are the same for the real window and for the test
+// stand-in: posting, progress, status texts, toasts, load results, the failure
+// window and opening the error log. A subclass supplies the window, the queue,
+// the settings, the dialogs and the temporary folder.
+
+#include "app/kabuk.hpp"
+
+namespace nurvela {
+
+class KabukTemeli : public Kabuk {
+public:
+    void _ui_guncelle(Kapanis fn) override;
+    void _progress(QProgressBar* bar, std::optional<double> oran) override;
+    void _durum_asama(QLabel* etiket, const QString& metin) override;
+    void klasoru_ac(const std::filesystem::path& yol) override;
+
+    void toast(const QString& mesaj = TOAST_VARSAYILAN, const QString& renk = RENK.basari) override;
+    void _yukleme_sonucu_goster(QLabel* etiket, const QString& basari_metni,
+                                const Basarisizlar& basarisizlar) override;
+    void _hata_penceresi(const Basarisizlar& basarisizlar) override;
+    // Writes "Günlük ilk kez açıldı" first when there is no log yet, then opens
+    // it; a toast "Günlük dosyası açılamadı" when the system refuses.
+    void _hata_gunlugunu_ac() override;
+};
+
+} // namespace nurvela

@@ -1,0 +1,28 @@
+#include "app/sayfa_fabrikasi.hpp"
+
+#include "app/sayfalar/ayir_sayfasi.hpp"
+#include "app/sayfalar/birlestir_sayfasi.hpp"
+#include "app/sayfalar/maas_sayfasi.hpp"
+#include "app/sayfalar/sikistir_sayfasi.hpp"
+
+namespace nurvela {
+
+namespace {
+template <class Sayfa>
+SayfaFabrikasi::Yapici yapici()
+{
+    return [](Kabuk& kabuk, QWidget* ust) -> ModSayfasi* { return new Sayfa(kabuk, ust); };
+}
+} // namespace
+
+SayfaFabrikasi varsayilan_sayfa_fabrikasi()
+{
+    return {
+        .ayir = yapici<AyirSayfasi>(),
+        .birlestir = yapici<BirlestirSayfasi>(),
+        .sikistir = yapici<SikistirSayfasi>(),
+        .maas = yapici<MaasSayfasi>(),
+    };
+}
+
+} // namespace nurvela

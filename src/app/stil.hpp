@@ -1,0 +1,21 @@
+#pragma once
+// Fonts and style sheets the shell's windows share. Sizes are pixel sizes.
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace nurvela {
+
+QFont yazi_tipi(int piksel, bool kalin = false);
+
+// A filled push button with white text and rounded corners (the toolkit's usual
+// button height), darkened a little under the mouse.
+QString dolgulu_dugme_stili(const QString& renk, int yaricap = 6);
+
+// Paints the widget's own background with `renk` without styling its children.
+void zemin_boya(QWidget* w, const QString& renk);
+inline void beyaz_zemin(QWidget* w) { zemin_boya(w, QStringLiteral("white")); }
+
+} // namespace nurvela
