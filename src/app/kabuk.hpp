@@ -9,7 +9,8 @@
 //
 // Free functions every page also uses, callable from any thread:
 //   hata_gunlugune_yaz (app/hata_gunlugu.hpp), _hata_metni (app/hata_metni.hpp),
-//   RENK (app/renk.hpp), Toast (app/toast.hpp, UI thread).
+//   RENK (app/renk.hpp), Toast (app/toast.hpp, UI thread), and the accepted
+//   kinds with the dialog filter: kabul_tablolari() (app/kabul.hpp).
 //
 // Mode pages. Each mode page is its own class deriving from ModSayfasi
 // (app/mod_sayfasi.hpp), in the mode's own folder (src/merge/, src/compress/,
@@ -58,6 +59,11 @@ public:
 
     // Opens a folder (or file) in the system's file manager; failures ignored.
     virtual void klasoru_ac(const std::filesystem::path& yol) = 0;
+
+    // The bridge to the converter: an accepted file in, the path of a PDF out,
+    // every failure a DonusumHatasi. Background threads only (it may take
+    // minutes), one file at a time.
+    virtual std::filesystem::path _guvenli_pdf_yap(const std::filesystem::path& dosya_yolu) = 0;
 
     // --- UI thread ----------------------------------------------------------
 

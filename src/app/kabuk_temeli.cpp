@@ -7,6 +7,7 @@
 #include "app/hata_penceresi.hpp"
 #include "app/toast.hpp"
 #include "app/yukleme_sonucu.hpp"
+#include "donusturucu/kopru.hpp"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +34,12 @@ void KabukTemeli::klasoru_ac(const fs::path& yol)
         diyaloglar().varsayilan_programla_ac(yol);
     } catch (...) {
     }
+}
+
+fs::path KabukTemeli::_guvenli_pdf_yap(const fs::path& dosya_yolu)
+{
+    return guvenli_pdf_yap(donusturucu(), baslangic().DONUSTURUCU_HATASI, dosya_yolu,
+                           [](const std::string& baslik, std::exception_ptr hata) { hata_gunlugune_yaz(baslik, hata); });
 }
 
 void KabukTemeli::toast(const QString& mesaj, const QString& renk)

@@ -2,18 +2,25 @@
 // The parts of Kabuk that are the same for the real window and for the test
 // stand-in: posting, progress, status texts, toasts, load results, the failure
 // window and opening the error log. A subclass supplies the window, the queue,
-// the settings, the dialogs and the temporary folder.
+// the settings, the dialogs, the temporary folder and the converter.
 
 #include "app/kabuk.hpp"
 
 namespace nurvela {
 
+class Donusturucu;
+
 class KabukTemeli : public Kabuk {
 public:
+    // The one converter; null in the PDF-only state.
+    virtual Donusturucu* donusturucu() = 0;
+
     void _ui_guncelle(Kapanis fn) override;
     void _progress(QProgressBar* bar, std::optional<double> oran) override;
     void _durum_asama(QLabel* etiket, const QString& metin) override;
     void klasoru_ac(const std::filesystem::path& yol) override;
+    // PDF-only when donusturucu() is null: PDFs pass, everything else is refused.
+    std::filesystem::path _guvenli_pdf_yap(const std::filesystem::path& dosya_yolu) override;
 
     void toast(const QString& mesaj = TOAST_VARSAYILAN, const QString& renk = RENK.basari) override;
     void _yukleme_sonucu_goster(QLabel* etiket, const QString& basari_metni,

@@ -10,6 +10,11 @@ bool donusturucu_var()
     return baslangic().DONUSTURUCU_HATASI.empty();
 }
 
+const UzantiTablolari& kabul_tablolari()
+{
+    return uzanti_tablolari(donusturucu_var());
+}
+
 bool uzantisi_mi(const std::filesystem::path& yol, const char* uzanti)
 {
     return qyol(yol).toLower().endsWith(QLatin1String(uzanti));
@@ -17,7 +22,7 @@ bool uzantisi_mi(const std::filesystem::path& yol, const char* uzanti)
 
 bool desteklenen_dosya_mi(const std::filesystem::path& yol)
 {
-    return uzantisi_mi(yol, ".pdf");
+    return kabul_tablolari().kabul_eder(yol);
 }
 
 } // namespace nurvela

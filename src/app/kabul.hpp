@@ -1,7 +1,8 @@
 #pragma once
-// What the edit and merge modes accept, as the drop routing and the dialogs ask it.
+// What the edit and merge modes accept, as the drop routing and the dialogs ask
+// it: the converter's tables, or only PDF in the PDF-only state.
 
-#include <QString>
+#include "donusturucu/uzantilar.hpp"
 
 #include <filesystem>
 
@@ -10,8 +11,10 @@ namespace nurvela {
 // Whether the converter could be set up (DONUSTURUCU_HATASI is empty).
 bool donusturucu_var();
 
-// Whether the lower-cased path ends with one of the accepted extensions. Only
-// ".pdf" until the converter's tables are wired in here.
+// The accepted kinds of this run (uzanti_tablolari for donusturucu_var()).
+const UzantiTablolari& kabul_tablolari();
+
+// Whether the lower-cased path ends with one of the accepted extensions.
 bool desteklenen_dosya_mi(const std::filesystem::path& yol);
 
 // Whether the lower-cased path ends with `uzanti` (".pdf").

@@ -2,6 +2,8 @@
 // and an exit that abandons whatever background work is still running.
 
 #include "app/baslangic.hpp"
+#include "app/hata_aciklama.hpp"
+#include "donusturucu/kurulum.hpp"
 #include "app/nurvela_ui.hpp"
 #include "app/platform.hpp"
 #include "app/uygulama.hpp"
@@ -15,9 +17,14 @@ int main(int argc, char** argv)
 {
     using namespace nurvela;
     konsolu_gizle();
-    // The converter's global set-up joins here; its failure text goes into
-    // DONUSTURUCU_HATASI and the window starts in the PDF-only state.
-    baslangic_degerlerini_kur(/*donusturucu_hatasi=*/{}, /*dnd_aktif=*/true);
+    // Without the converter the window still opens, in the PDF-only state.
+    std::string donusturucu_hatasi;
+    try {
+        donusturucu_hazirla();
+    } catch (...) {
+        donusturucu_hatasi = hata_ozeti(std::current_exception());
+    }
+    baslangic_degerlerini_kur(donusturucu_hatasi, /*dnd_aktif=*/true);
 
     NurvelaUygulamasi uygulama(argc, argv);
     int kod = 0;

@@ -55,6 +55,8 @@ NurvelaUI::NurvelaUI(SayfaFabrikasi fabrika, std::unique_ptr<Diyaloglar> diyalog
 
     // Before anything that may post: the render service answers through the queue.
     _ui_queue_isle();
+    if (donusturucu_var())
+        _donusturucu = std::make_unique<Donusturucu>(gecici_klasor_.yol());
 
     auto* govde = new QWidget(this);
     zemin_boya(govde, RENK.sayfa_bg);
@@ -164,9 +166,15 @@ void NurvelaUI::closeEvent(QCloseEvent* olay)
 
 void NurvelaUI::_kapanis()
 {
-    // The render service and the converter are told to stop here, each in its own
-    // try, without waiting for their threads. Then the window goes; the
-    // temporary folder goes with it and main() ends the process.
+    // Stop requests do not wait for their threads; a failing one does not keep
+    // the window open. Then the window goes, the temporary folder with it, and
+    // main() ends the process. (The render service joins here when it exists.)
+    if (_donusturucu) {
+        try {
+            _donusturucu->kapat();
+        } catch (...) {
+        }
+    }
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

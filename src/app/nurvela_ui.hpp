@@ -6,11 +6,12 @@
 
 #include "app/ayar_deposu.hpp"
 #include "app/birakma.hpp"
-#include "app/calisma_klasoru.hpp"
+#include "pdf/dosya.hpp"
 #include "app/diyaloglar.hpp"
 #include "app/kabuk_temeli.hpp"
 #include "app/sayfa_fabrikasi.hpp"
 #include "app/ui_kuyrugu.hpp"
+#include "donusturucu/donusturucu.hpp"
 
 #include <QImage>
 #include <QMainWindow>
@@ -39,6 +40,7 @@ public:
     AyarDeposu& ayarlar() override { return _ayarlar; }
     Diyaloglar& diyaloglar() override { return *diyaloglar_; }
     const std::filesystem::path& gecici_klasor() const override { return gecici_klasor_.yol(); }
+    Donusturucu* donusturucu() override { return _donusturucu.get(); }
 
     void _ui_queue_isle() { _ui_queue._ui_queue_isle(); }
     bool pompa_kurulu() const { return _ui_queue.zamanlayici_kurulu(); }
@@ -87,11 +89,12 @@ private:
     ModSayfasi* sayfa_yap(const SayfaFabrikasi::Yapici& yapici);
 
     // In the order the constructor creates them.
-    CalismaKlasoru gecici_klasor_;
+    GeciciKlasor gecici_klasor_;
     AyarDeposu _ayarlar;
     bool maas_acik_;
     bool onizleme_acik_;
     UiKuyrugu _ui_queue;
+    std::unique_ptr<Donusturucu> _donusturucu;   // empty in the PDF-only state
     std::unique_ptr<Diyaloglar> diyaloglar_;
     SayfaFabrikasi fabrika_;
     QString aktif_mod_;

@@ -18,15 +18,6 @@ const QString DESTEKLENEN_YOK = "Desteklenen dosya yok (PDF / resim / Word / sun
 const QString KLASOR_BIRAKIN = "Buraya klasör bırakın (dosya değil)";
 const QString PDF_BIRAKIN = "Sıkıştırma için PDF bırakın";
 
-// The converter's full table, as far as these cases need it.
-bool tam_tablo(const fs::path& yol)
-{
-    for (const char* u : {".pdf", ".docx", ".jpg", ".txt", ".pptx"})
-        if (uzantisi_mi(yol, u))
-            return true;
-    return false;
-}
-
 } // namespace
 
 TEST(Birakma, HerModunSatiri)
@@ -65,8 +56,8 @@ TEST(Birakma, HerModunSatiri)
         {"payroll: a missing folder", MOD_MAAS, true, {p("yok")}, {}, KLASOR_BIRAKIN},
     };
     for (const auto& d : durumlar) {
-        const BirakmaKarari karar =
-            birakma_karari(d.mod, d.birakilan, d.tam ? std::function(tam_tablo) : std::function(desteklenen_dosya_mi));
+        const BirakmaKarari karar = birakma_karari(
+            d.mod, d.birakilan, [&](const fs::path& y) { return uzanti_tablolari(d.tam).kabul_eder(y); });
         EXPECT_EQ(karar.alinanlar, d.alinan) << d.ad;
         EXPECT_EQ(karar.uyari, d.uyari) << d.ad;
     }

@@ -1,6 +1,7 @@
 #include "kabuk_ortami.hpp"
 
 #include "app/baslangic.hpp"
+#include "app/kabul.hpp"
 #include "app/toast.hpp"
 
 #include <QCoreApplication>
@@ -76,6 +77,8 @@ SahteKabuk::SahteKabuk()
     : ayarlar_(std::make_unique<AyarDeposu>(baslangic().AYAR_DOSYASI,
                                             baslangic().ESKI_AYAR_KLASORU / "ayarlar.json", taban_.yol()))
 {
+    if (donusturucu_var())
+        donusturucu_ = std::make_unique<Donusturucu>(gecici_.yol());
     pencere_.resize(1000, 700);
     kuyruk_._ui_queue_isle();   // arms the 30 ms timer
 }

@@ -7,6 +7,7 @@
 #include "app/diyaloglar.hpp"
 #include "app/kabuk_temeli.hpp"
 #include "app/ui_kuyrugu.hpp"
+#include "donusturucu/donusturucu.hpp"
 
 #include "fikstur.hpp"
 
@@ -78,7 +79,8 @@ private:
 
 // The stand-in shell for page tests: a real queue (run by the 30 ms timer, or
 // at once with kuyrugu_isle), real settings in the scratch APPDATA with a
-// scratch base folder, real labels, and recorded toasts and failure windows.
+// scratch base folder, a real converter (none when the scratch APPDATA was made
+// for the PDF-only state), real labels, and recorded toasts and failure windows.
 class SahteKabuk : public KabukTemeli {
 public:
     SahteKabuk();
@@ -89,6 +91,7 @@ public:
     AyarDeposu& ayarlar() override { return *ayarlar_; }
     Diyaloglar& diyaloglar() override { return diyaloglar_; }
     const std::filesystem::path& gecici_klasor() const override { return gecici_.yol(); }
+    Donusturucu* donusturucu() override { return donusturucu_.get(); }
 
     void toast(const QString& mesaj = TOAST_VARSAYILAN, const QString& renk = RENK.basari) override;
     void _hata_penceresi(const Basarisizlar& basarisizlar) override;
@@ -108,6 +111,7 @@ private:
     QWidget pencere_;
     SahteDiyaloglar diyaloglar_;
     std::unique_ptr<AyarDeposu> ayarlar_;
+    std::unique_ptr<Donusturucu> donusturucu_;
     UiKuyrugu kuyruk_;
 };
 

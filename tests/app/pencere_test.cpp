@@ -8,6 +8,7 @@
 #include "app/baslangic.hpp"
 #include "app/nurvela_ui.hpp"
 #include "app/toast.hpp"
+#include "donusturucu/donusum_hatasi.hpp"
 #include "pdf/dosya.hpp"
 
 #include <QDropEvent>
@@ -76,7 +77,9 @@ struct PencereOrtami {
     int ayir = 0, birlestir = 0, sikistir = 0, maas = 0;
     QPointer<NurvelaUI> ui;
 
-    explicit PencereOrtami(const char* ayar_dosyasi = nullptr, const char* eski_ayar_dosyasi = nullptr)
+    explicit PencereOrtami(const char* ayar_dosyasi = nullptr, const char* eski_ayar_dosyasi = nullptr,
+                           std::string donusturucu_hatasi = {})
+        : appdata(std::move(donusturucu_hatasi))
     {
         if (ayar_dosyasi) {
             fs::create_directories(baslangic().AYAR_KLASORU);
@@ -208,15 +211,15 @@ TEST(NurvelaUI, BirakilanDosyalarEtkinModaGiderIlkiHatirlanirHicbiriAlinmazsaUya
     PencereOrtami o;
     GeciciKlasor k;
     dosya_yaz(k / "a.pdf", "x");
-    dosya_yaz(k / "b.docx", "x");
+    dosya_yaz(k / "b.zip", "x");
 
-    o.birak({k / "b.docx", k / "a.pdf"});
+    o.birak({k / "b.zip", k / "a.pdf"});
     ASSERT_EQ(o.sayfa(o.ui->ayir_frame)->birakilanlar.size(), 1u);
     EXPECT_EQ(o.sayfa(o.ui->ayir_frame)->birakilanlar[0], std::vector<fs::path>{k / "a.pdf"});
     EXPECT_EQ(o.ui->_son_klasor(), k.yol());
 
     o.ui->_mod_degistir("Birleştir");
-    o.birak({k / "b.docx"});
+    o.birak({k / "b.zip"});
     EXPECT_TRUE(o.sayfa(o.ui->birlestir_frame)->birakilanlar.empty());
     const auto toast_metinleri = [] {
         QStringList metinler;
@@ -227,10 +230,36 @@ TEST(NurvelaUI, BirakilanDosyalarEtkinModaGiderIlkiHatirlanirHicbiriAlinmazsaUya
     EXPECT_EQ(toast_metinleri(), QStringList{"Desteklenen dosya yok (PDF / resim / Word / sunum) #e67e22"});
 
     o.ui->_mod_degistir("Sıkıştır");
-    o.birak({k / "b.docx"});
+    o.birak({k / "b.zip"});
     EXPECT_TRUE(toast_metinleri().contains("Sıkıştırma için PDF bırakın #e67e22"));
     for (Toast* t : gorunen_toastlar())
         t->close();
+}
+
+TEST(NurvelaUI, DonusturucuYoksaYalnizPdfAlinirKopruDigerleriniGerekcesiyleReddeder)
+{
+    GeciciKlasor k;
+    dosya_yaz(k / "a.docx", "x");
+    pdf_yaz(k / "b.pdf", 1);
+    {
+        PencereOrtami o("{}", nullptr, "VError: unable to start libvips");
+        EXPECT_EQ(o.ui->donusturucu(), nullptr);
+        o.birak({k / "a.docx"});
+        EXPECT_TRUE(o.sayfa(o.ui->ayir_frame)->birakilanlar.empty());
+        EXPECT_EQ(o.ui->_guvenli_pdf_yap(k / "b.pdf"), k / "b.pdf");
+        try {
+            o.ui->_guvenli_pdf_yap(k / "a.docx");
+            ADD_FAILURE() << "a Word file passed without a converter";
+        } catch (const DonusumHatasi& e) {
+            EXPECT_NE(std::string(e.what()).find("VError: unable to start libvips"), std::string::npos) << e.what();
+        }
+        for (Toast* t : gorunen_toastlar())
+            t->close();
+    }
+    PencereOrtami o;
+    ASSERT_NE(o.ui->donusturucu(), nullptr);
+    o.birak({k / "a.docx"});
+    ASSERT_EQ(o.sayfa(o.ui->ayir_frame)->birakilanlar.size(), 1u);
 }
 
 TEST(NurvelaUI, OlayIsleyicisindekiHataGunlugeYazilirPencereDevamEder)
@@ -254,6 +283,8 @@ TEST(NurvelaUI, OlayIsleyicisindekiHataGunlugeYazilirPencereDevamEder)
 TEST(NurvelaUI, AyarlarPenceresiOrtalanirSifirinAltinaInmezAnahtarHemenUygular)
 {
     PencereOrtami o;
+    QTest::qWait(200);   // the start-up maximize has happened; place the window by hand
+    o.ui->setWindowState(Qt::WindowNoState);
     o.ui->setGeometry(600, 300, 800, 500);
     o.ui->_ayarlar_penceresi();
     auto acik = acik_pencereler<AyarlarPenceresi>();
@@ -261,7 +292,8 @@ TEST(NurvelaUI, AyarlarPenceresiOrtalanirSifirinAltinaInmezAnahtarHemenUygular)
     QPointer<AyarlarPenceresi> p = acik[0];
     EXPECT_EQ(p->windowTitle(), "Ayarlar");
     EXPECT_EQ(p->size(), QSize(420, 240));
-    EXPECT_EQ(p->pos(), QPoint(600 + 400 - 210, 300 + 250 - 120));
+    const QRect ana = o.ui->geometry();   // the top bar sets a minimum width
+    EXPECT_EQ(p->pos(), QPoint(ana.x() + ana.width() / 2 - 210, ana.y() + ana.height() / 2 - 120));
     EXPECT_TRUE(p->isModal());
     EXPECT_FALSE(p->maas_anahtari->isChecked());
 
@@ -277,8 +309,9 @@ TEST(NurvelaUI, AyarlarPenceresiOrtalanirSifirinAltinaInmezAnahtarHemenUygular)
     QApplication::sendEvent(p, &esc);
     EXPECT_TRUE(bekle([&] { return p.isNull(); }));
 
-    // Near the top-left corner of the screen: never below 0.
-    o.ui->setGeometry(10, 20, 300, 200);
+    // Partly off the top-left corner of the screen: never below 0.
+    o.ui->setGeometry(-500, -400, 300, 200);
+    ASSERT_LT(o.ui->geometry().center().x(), 210);
     o.ui->_ayarlar_penceresi();
     acik = acik_pencereler<AyarlarPenceresi>();
     ASSERT_EQ(acik.size(), 1u);
