@@ -1,7 +1,7 @@
 #include "app/sayfa_fabrikasi.hpp"
 
 #include "app/sayfalar/ayir_sayfasi.hpp"
-#include "app/sayfalar/birlestir_sayfasi.hpp"
+#include "merge/birlestir_sayfasi.hpp"
 #include "app/sayfalar/maas_sayfasi.hpp"
 #include "app/sayfalar/sikistir_sayfasi.hpp"
 
