@@ -144,7 +144,8 @@ void SikistirSayfasi::_sikistir_sayfasini_diz()
     izgara->addWidget(liste_cercevesi, 2, 0);
 
     // Row 4: the run button.
-    btn_sikistir = new QPushButton(QStringLiteral("🗜  Sıkıştır & Kaydet"), this);
+    // "&&": a single "&" would mark a keyboard shortcut and vanish from the text.
+    btn_sikistir = new QPushButton(QStringLiteral("🗜  Sıkıştır && Kaydet"), this);
     btn_sikistir->setStyleSheet(dolgulu_dugme_stili(RENK.basari) +
                                 QStringLiteral(" QPushButton { font-size: 14px; font-weight: bold; }"));
     btn_sikistir->setFixedHeight(44);

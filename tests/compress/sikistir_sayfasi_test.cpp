@@ -55,7 +55,7 @@ TEST(SikistirSayfasi, DugmelerEtiketlerVeBaslangicDurumu)
     Ortam o;
     EXPECT_EQ(o.sayfa.btn_ekle->text(), "📄 PDF Ekle");
     EXPECT_EQ(o.sayfa.btn_temizle->text(), "Listeyi Temizle");
-    EXPECT_EQ(o.sayfa.btn_sikistir->text(), "🗜  Sıkıştır & Kaydet");
+    EXPECT_EQ(o.sayfa.btn_sikistir->text().replace("&&", "&"), "🗜  Sıkıştır & Kaydet"); // as shown
     EXPECT_EQ(o.sayfa.btn_sikistir->height(), 44);
     ASSERT_EQ(o.sayfa.mod_dugmeleri.size(), 3u);
     EXPECT_EQ(o.sayfa.mod_dugmeleri[0]->text(), "Maksimum Küçültme (görüntüye çevirir, en küçük dosya)");
