@@ -304,11 +304,11 @@ void SikistirSayfasi::_sikistir_isle()
     }
     _sikistir_calisiyor = true;
     std::thread(&SikistirSayfasi::_sikistir_thread, kabuk_.ui_kanali(), QPointer<SikistirSayfasi>(this),
-                _sikistir_progress, std::move(kimlikler), std::move(boyutlar), *cikti, mod.toStdString(), hedef)
+                QPointer<QProgressBar>(_sikistir_progress), std::move(kimlikler), std::move(boyutlar), *cikti, mod.toStdString(), hedef)
         .detach();
 }
 
-void SikistirSayfasi::_sikistir_thread(UiKanali kanal, QPointer<SikistirSayfasi> sayfa, QProgressBar* bar,
+void SikistirSayfasi::_sikistir_thread(UiKanali kanal, QPointer<SikistirSayfasi> sayfa, QPointer<QProgressBar> bar,
                                        std::vector<std::pair<std::uint64_t, fs::path>> kimlikler,
                                        std::vector<double> boyutlar, fs::path cikti, std::string mod,
                                        std::optional<double> hedef_mb_toplam)
@@ -323,7 +323,7 @@ void SikistirSayfasi::_sikistir_thread(UiKanali kanal, QPointer<SikistirSayfasi>
                 sayfa->_sonucu_yaz(kimlik, metin);
         });
     };
-    bildirim.ilerleme = [&](double oran) { progress_gonder(kanal, bar, oran); };
+    bildirim.ilerleme = [&](double oran) { progress_gonder(kanal, bar.data(), oran); };
     SikistirmaOzeti ozet;
     try {
         ozet = sikistirma_isi(girdiler, cikti, mod, hedef_mb_toplam, bildirim);
@@ -332,7 +332,7 @@ void SikistirSayfasi::_sikistir_thread(UiKanali kanal, QPointer<SikistirSayfasi>
         ozet.metin = "❌ " + std::string(e.what());
         ozet.uyari = true;
     }
-    progress_gonder(kanal, bar, std::nullopt);
+    progress_gonder(kanal, bar.data(), std::nullopt);
     kanal([sayfa, metin = QString::fromStdString(ozet.metin), uyari = ozet.uyari, cikti] {
         if (sayfa)
             sayfa->_bitti(metin, uyari, cikti);

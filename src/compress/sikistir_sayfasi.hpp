@@ -64,7 +64,7 @@ public:
 private:
     void _sikistir_sayfasini_diz();
     // The job, on its own thread: everything it reports goes through the queue.
-    static void _sikistir_thread(UiKanali kanal, QPointer<SikistirSayfasi> sayfa, QProgressBar* bar,
+    static void _sikistir_thread(UiKanali kanal, QPointer<SikistirSayfasi> sayfa, QPointer<QProgressBar> bar,
                                  std::vector<std::pair<std::uint64_t, std::filesystem::path>> kimlikler,
                                  std::vector<double> boyutlar, std::filesystem::path cikti, std::string mod,
                                  std::optional<double> hedef_mb_toplam);
