@@ -62,7 +62,8 @@ void NurvelaUI::_ust_menu_olustur()
     };
     QPushButton** dugmeler[] = {&btn_ayir, &btn_birlestir, &btn_maas, &btn_sikistir};
     for (int i = 0; i < 4; ++i) {
-        auto* d = new QPushButton(QString::fromUtf8(modlar[i].metin), ust_bar);
+        // "&&": a lone "&" would make the next letter a keyboard mnemonic and vanish.
+        auto* d = new QPushButton(QString::fromUtf8(modlar[i].metin).replace('&', QStringLiteral("&&")), ust_bar);
         d->setFixedHeight(36);
         d->setCursor(Qt::PointingHandCursor);
         d->setFocusPolicy(Qt::NoFocus);

@@ -110,7 +110,7 @@ void BirlestirSayfasi::_birlestir_sayfasini_diz()
     duzen->addSpacing(10);
 
     // Row 2: the merge button across the page.
-    auto* isle = dolgulu_dugme(QStringLiteral("💾 Tümünü Birleştir & Kaydet"), RENK.basari, this);
+    auto* isle = dolgulu_dugme(QStringLiteral("💾 Tümünü Birleştir && Kaydet"), RENK.basari, this);
     isle->setFixedHeight(44);
     isle->setStyleSheet(isle->styleSheet() + QStringLiteral(" QPushButton { font-size: 14px; font-weight: bold; }"));
     connect(isle, &QPushButton::clicked, this, [this] { _birlestir_isle(); });

@@ -107,7 +107,7 @@ struct PencereOrtami {
             QLayout* alt = satir->itemAt(i)->layout();
             for (int j = 0; alt && j < alt->count(); ++j)
                 if (auto* d = qobject_cast<QPushButton*>(alt->itemAt(j)->widget()))
-                    metinler << d->text();
+                    metinler << d->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
         }
         return metinler;
     }

@@ -1,0 +1,187 @@
+// nurvela-ekran: pictures of the window without a screen. Builds the main window
+// offscreen at 1400 x 900 with a scratch settings folder and writes a PNG of
+// every mode page, the settings window, the failure window and a toast.
+// Usage: nurvela-ekran <output folder>
+
+#include "app/ayarlar_penceresi.hpp"
+#include "app/baslangic.hpp"
+#include "app/diyaloglar.hpp"
+#include "app/geometri.hpp"
+#include "app/hata_aciklama.hpp"
+#include "app/hata_penceresi.hpp"
+#include "app/nurvela_ui.hpp"
+#include "app/toast.hpp"
+#include "app/uygulama.hpp"
+#include "donusturucu/kurulum.hpp"
+#include "merge/birlestir_sayfasi.hpp"
+#include "pdf/dosya.hpp"
+#include "pdf/kayit.hpp"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace nurvela;
+
+namespace {
+
+constexpr QSize BOYUT(1400, 900);
+
+template <class T>
+T* acik_pencere()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = dynamic_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+bool kaydet(const QPixmap& resim, const fs::path& klasor, const char* ad)
+{
+    const fs::path yol = klasor / ad;
+    if (!resim.save(qyol(yol), "PNG")) {
+        std::fprintf(stderr, "nurvela-ekran: cannot write %s\n", utf8(yol).c_str());
+        return false;
+    }
+    std::printf("%s\n", utf8(yol).c_str());
+    return true;
+}
+
+// A child window as it stands over the main window.
+QPixmap ustune(const QPixmap& ana, QWidget* pencere, QPoint yer)
+{
+    QPixmap sonuc = ana;
+    QPainter p(&sonuc);
+    p.fillRect(sonuc.rect(), QColor(0, 0, 0, 40));
+    p.drawPixmap(yer, pencere->grab());
+    p.setPen(QColor("#95A5A6"));
+    p.drawRect(QRect(yer, pencere->size()).adjusted(-1, -1, 0, 0));
+    return sonuc;
+}
+
+// The merge page as a user leaves it after adding three documents, one of them
+// a photo that went through the converter.
+void birlestir_ornegi(NurvelaUI& ui, const fs::path& klasor)
+{
+    auto* sayfa = dynamic_cast<BirlestirSayfasi*>(ui.birlestir_frame);
+    if (!sayfa)
+        return;
+    const auto pdf_yaz = [&](const char* ad, int sayfa_sayisi) {
+        pdf::Belge b = pdf::Belge::yeni();
+        for (int i = 0; i < sayfa_sayisi; ++i)
+            pdf::mu([&](fz_context* c) {
+                pdf_obj* s = pdf_add_page(c, b.pdf(), fz_make_rect(0, 0, 595, 842), 0, nullptr, nullptr);
+                pdf_insert_page(c, b.pdf(), -1, s);
+                pdf_drop_obj(c, s);
+            });
+        pdf::kaydet(b, klasor / ad);
+        return klasor / ad;
+    };
+    QImage foto(1200, 900, QImage::Format_RGB888);
+    QPainter boya(&foto);
+    boya.fillRect(foto.rect(), QColor("#5b86b0"));
+    boya.fillRect(QRect(0, 600, 1200, 300), QColor("#6b8e23"));
+    boya.end();
+    foto.save(qyol(klasor / "okul_gezisi.jpg"), "JPEG", 88);
+    const std::vector<fs::path> dosyalar = {pdf_yaz("maas_bordrosu_ocak.pdf", 3), klasor / "okul_gezisi.jpg",
+                                            pdf_yaz("ek_ders_cizelgesi.pdf", 2)};
+    sayfa->birakilanlari_al(dosyalar);
+    for (int i = 0; i < 200 && sayfa->_birlestir_dosyalar.size() < dosyalar.size(); ++i)
+        QTest::qWait(50);
+    QTest::qWait(100);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: nurvela-ekran <output folder>\n");
+        return 2;
+    }
+    const fs::path klasor = fs::absolute(argv[1]);
+    fs::create_directories(klasor);
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    GeciciKlasor appdata;
+    qputenv("APPDATA", QByteArray::fromStdString(utf8(appdata.yol())));
+    std::string donusturucu_hatasi;
+    try {
+        donusturucu_hazirla();
+    } catch (...) {
+        donusturucu_hatasi = hata_ozeti(std::current_exception());
+    }
+    baslangic_degerlerini_kur(donusturucu_hatasi, true);
+
+    NurvelaUygulamasi uygulama(argc, argv);
+    bool tamam = true;
+    {
+        NurvelaUI ui;
+        ui.show();
+        QTest::qWait(500);   // the start-up timers (maximize, icon) have run
+        ui.setWindowState(Qt::WindowNoState);
+        ui.setGeometry(QRect(QPoint(0, 0), BOYUT));
+        QTest::qWait(100);
+
+        const struct {
+            QString mod;
+            const char* ad;
+        } sayfalar[] = {
+            {MOD_AYIR, "1_duzenle_ayir.png"},
+            {MOD_BIRLESTIR, "2_birlestir.png"},
+            {MOD_MAAS, "3_maas_evrak.png"},
+            {MOD_SIKISTIR, "4_sikistir.png"},
+        };
+        const GeciciKlasor ornekler("nurvela_ekran_");
+        birlestir_ornegi(ui, ornekler.yol());
+        for (const auto& s : sayfalar) {
+            if (s.mod == MOD_MAAS)
+                ui._maas_sekmesi_degistir(true);
+            ui._mod_degistir(s.mod);
+            QTest::qWait(50);
+            tamam &= kaydet(ui.grab(), klasor, s.ad);
+        }
+        ui._mod_degistir(MOD_AYIR);
+        QTest::qWait(50);
+        const QPixmap ana = ui.grab();
+
+        ui._ayarlar_penceresi();
+        QTest::qWait(50);
+        if (auto* p = acik_pencere<AyarlarPenceresi>()) {
+            tamam &= kaydet(p->grab(), klasor, "5_ayarlar.png");
+            tamam &= kaydet(ustune(ana, p, p->pos()), klasor, "5_ayarlar_pencere_ustunde.png");
+            p->close();
+        }
+
+        ui._hata_penceresi({
+            {"maas_bordrosu_ocak.docx", "Word dosyası dönüştürülemedi: Office ve LibreOffice bulunamadı."},
+            {"tarama_12.pdf", "PdfHatasi: cannot recognize xref format"},
+            {"fotograf.heic", "Bu HEIC dosyası açılamadı (dosya bozuk olabilir)."},
+        });
+        QTest::qWait(50);
+        if (auto* p = acik_pencere<HataPenceresi>()) {
+            tamam &= kaydet(p->grab(), klasor, "6_alinamayan_evraklar.png");
+            const QPoint orta(yari_asagi(BOYUT.width() - p->width()), yari_asagi(BOYUT.height() - p->height()));
+            tamam &= kaydet(ustune(ana, p, orta), klasor, "6_alinamayan_evraklar_pencere_ustunde.png");
+            p->close();
+        }
+
+        // A toast stands centred 80 px above the bottom of the screen; here the
+        // screen is the 1400 x 900 window.
+        auto* t = new Toast(&ui, TOAST_VARSAYILAN);
+        QTest::qWait(50);
+        QPixmap sonuc = ana;
+        {
+            QPainter p(&sonuc);
+            p.drawPixmap(yari_asagi(BOYUT.width() - t->width()), BOYUT.height() - t->height() - 80, t->grab());
+        }
+        tamam &= kaydet(sonuc, klasor, "7_toast.png");
+        t->close();
+    }
+    return tamam ? 0 : 1;
+}
