@@ -80,7 +80,8 @@ HataPenceresi::HataPenceresi(QWidget* ust, const Basarisizlar& basarisizlar, std
     auto* gunluk = new QPushButton(QStringLiteral("📋 Hata Günlüğünü Aç"), this);
     gunluk->setObjectName(QStringLiteral("gunluk"));
     gunluk->setFixedWidth(160);
-    gunluk->setStyleSheet(dolgulu_dugme_stili(RENK.notr));
+    // The usual side padding would clip the last letter at this fixed width.
+    gunluk->setStyleSheet(dolgulu_dugme_stili(RENK.notr) + QStringLiteral(" QPushButton { padding: 0 2px; }"));
     connect(gunluk, &QPushButton::clicked, this, [f = std::move(gunlugu_ac)] {
         if (f)
             f();
