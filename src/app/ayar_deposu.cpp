@@ -1,6 +1,6 @@
 #include "app/ayar_deposu.hpp"
 
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <fstream>
 #include <iterator>

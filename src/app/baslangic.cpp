@@ -1,6 +1,6 @@
 #include "app/baslangic.hpp"
 
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <QDir>
 #include <QString>

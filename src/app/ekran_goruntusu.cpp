@@ -14,7 +14,7 @@
 #include "app/uygulama.hpp"
 #include "donusturucu/kurulum.hpp"
 #include "merge/birlestir_sayfasi.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 #include "pdf/kayit.hpp"
 
 #include <QApplication>

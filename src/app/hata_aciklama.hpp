@@ -2,7 +2,7 @@
 // Turning a caught failure into text: its message, "<type>: <message>", and the
 // full account for the error log. The type name is hata_tur_adi (pdf/tur_adi.hpp).
 
-#include "pdf/tur_adi.hpp"
+#include "ortak/tur_adi.hpp"
 
 #include <exception>
 #include <string>

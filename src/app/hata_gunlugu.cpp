@@ -2,7 +2,7 @@
 
 #include "app/baslangic.hpp"
 #include "app/hata_aciklama.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <ctime>
 #include <filesystem>

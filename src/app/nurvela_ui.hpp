@@ -6,7 +6,7 @@
 
 #include "app/ayar_deposu.hpp"
 #include "app/birakma.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 #include "app/diyaloglar.hpp"
 #include "app/kabuk_temeli.hpp"
 #include "app/sayfa_fabrikasi.hpp"

@@ -4,15 +4,6 @@
 
 namespace nurvela {
 
-void UiKanali::operator()(Kapanis fn) const
-{
-    if (!cekirdek_)
-        return;
-    std::lock_guard kilit(cekirdek_->kilit);
-    if (!cekirdek_->kapali)
-        cekirdek_->gorevler.push_back(std::move(fn));
-}
-
 UiKuyrugu::UiKuyrugu(QObject* ust)
     : QObject(ust), cekirdek_(std::make_shared<detail::KuyrukCekirdegi>())
 {

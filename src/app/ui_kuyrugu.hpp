@@ -3,38 +3,14 @@
 // Any thread posts closures; the UI thread runs them every 30 ms, in posting
 // order, all of them in one pass (closures posted during the pass included).
 
+#include "ortak/ui_kanali.hpp"
+
 #include <QObject>
 #include <QTimer>
 
-#include <deque>
-#include <functional>
 #include <memory>
-#include <mutex>
 
 namespace nurvela {
-
-using Kapanis = std::function<void()>;
-
-namespace detail {
-struct KuyrukCekirdegi {
-    std::mutex kilit;
-    std::deque<Kapanis> gorevler;
-    bool kapali = false;   // the pump is gone: later posts are dropped
-};
-} // namespace detail
-
-// A copyable handle for posting to the UI thread. A background job keeps a copy
-// instead of a reference to the window: once the window is gone its posts are
-// dropped instead of reaching freed memory.
-class UiKanali {
-public:
-    UiKanali() = default;
-    explicit UiKanali(std::shared_ptr<detail::KuyrukCekirdegi> c) : cekirdek_(std::move(c)) {}
-    void operator()(Kapanis fn) const;
-
-private:
-    std::shared_ptr<detail::KuyrukCekirdegi> cekirdek_;
-};
 
 class UiKuyrugu : public QObject {
 public:

@@ -3,7 +3,7 @@
 // lose more for the same size.
 
 #include "compress/sikistirma.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <functional>
 #include <system_error>

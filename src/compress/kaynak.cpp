@@ -1,6 +1,6 @@
 #include "compress/kaynak.hpp"
 
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <system_error>
 

@@ -16,7 +16,7 @@
 #include "compress/paralel.hpp"
 #include "compress/resimler.hpp"
 #include "compress/sikistirma.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <algorithm>
 #include <cmath>

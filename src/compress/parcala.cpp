@@ -5,7 +5,7 @@
 #include "compress/kaynak.hpp"
 #include "compress/resimler.hpp"
 #include "compress/sikistirma.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 #include "pdf/kopya.hpp"
 
 #include <algorithm>

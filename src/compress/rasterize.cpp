@@ -6,7 +6,7 @@
 #include "compress/kaynak.hpp"
 #include "compress/paralel.hpp"
 #include "compress/sikistirma.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 #include "pdf/resim_sayfasi.hpp"
 
 #include <mutex>

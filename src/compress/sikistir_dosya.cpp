@@ -1,7 +1,7 @@
 // One-call compression with the four named modes.
 
 #include "compress/sikistirma.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 namespace nurvela {
 

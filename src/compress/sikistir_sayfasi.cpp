@@ -4,7 +4,7 @@
 #include "app/durum.hpp"
 #include "app/renk.hpp"
 #include "app/stil.hpp"
-#include "compress/ondalik.hpp"
+#include "ortak/sayi.hpp"
 #include "compress/sikistirma.hpp"
 #include "compress/sikistirma_isi.hpp"
 

@@ -1,7 +1,7 @@
 #include "compress/sikistirma_isi.hpp"
 
 #include "compress/sikistirma.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "donusturucu/alt_kume.hpp"
 
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <hb-subset.h>
 

@@ -3,8 +3,8 @@
 #include "donusturucu/kurulum.hpp"
 #include "donusturucu/utf.hpp"
 #include "donusturucu/uzantilar.hpp"
-#include "pdf/dosya.hpp"
-#include "pdf/tur_adi.hpp"
+#include "ortak/dosya.hpp"
+#include "ortak/tur_adi.hpp"
 
 #include <glib.h>
 

@@ -1,7 +1,7 @@
 #include "donusturucu/heic.hpp"
 
 #include "donusturucu/donusum_hatasi.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <libheif/heif.h>
 

@@ -2,8 +2,8 @@
 
 #include "donusturucu/donusturucu.hpp"
 #include "pdf/belge.hpp"
-#include "pdf/dosya.hpp"
-#include "pdf/tur_adi.hpp"
+#include "ortak/dosya.hpp"
+#include "ortak/tur_adi.hpp"
 
 #include <cmath>
 

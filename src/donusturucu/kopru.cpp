@@ -1,8 +1,8 @@
 #include "donusturucu/kopru.hpp"
 
 #include "donusturucu/uzantilar.hpp"
-#include "pdf/dosya.hpp"
-#include "pdf/tur_adi.hpp"
+#include "ortak/dosya.hpp"
+#include "ortak/tur_adi.hpp"
 
 namespace nurvela {
 

@@ -4,6 +4,7 @@
 // The window owns the converter and the error log; it calls this with both.
 
 #include "donusturucu/donusturucu.hpp"
+#include "ortak/is_baglami.hpp"
 
 #include <exception>
 #include <filesystem>
@@ -11,9 +12,6 @@
 #include <string>
 
 namespace nurvela {
-
-// Writes one error-log entry: a title and the failure.
-using HataGunlugu = std::function<void(const std::string& baslik, std::exception_ptr hata)>;
 
 // `donusturucu` is null in the PDF-only state; `donusturucu_hatasi` then tells why
 // ("<type>: <message>"). PDFs pass unchanged there, every other file is refused.

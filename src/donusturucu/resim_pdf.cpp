@@ -4,7 +4,7 @@
 #include "donusturucu/kare.hpp"
 #include "donusturucu/kurulum.hpp"
 #include "donusturucu/uzantilar.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 #include "pdf/kayit.hpp"
 
 #include <algorithm>

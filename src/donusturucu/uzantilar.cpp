@@ -1,6 +1,6 @@
 #include "donusturucu/uzantilar.hpp"
 
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 namespace nurvela {
 

@@ -1,6 +1,6 @@
 #include "motor/cevir.hpp"
 
-#include "pdf/tur_adi.hpp"
+#include "ortak/tur_adi.hpp"
 
 #include <stdexcept>
 

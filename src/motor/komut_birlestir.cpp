@@ -6,7 +6,7 @@
 #include "motor/komutlar.hpp"
 
 #include "merge/birlestirme.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <cstdio>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "motor/komutlar.hpp"
 
 #include "pdf/belge.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <cstdio>
 #include <system_error>

@@ -1,10 +1,10 @@
 // nurvela-motor parcala KAYNAK MB [KORU...]: splits a file into parts under MB each;
 // prints the parts' paths, one a line, or nothing when the file stays whole.
 
-#include "compress/ondalik.hpp"
+#include "ortak/sayi.hpp"
 #include "compress/sikistirma.hpp"
 #include "motor/komutlar.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 // nurvela-motor sigdir KAYNAK HEDEF MB: fits a file to a size; prints the MB before
 // and after and whether it fits ("sigdi" / "sigmadi").
 
-#include "compress/ondalik.hpp"
+#include "ortak/sayi.hpp"
 #include "compress/sikistirma.hpp"
 #include "motor/komutlar.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include "compress/sikistirma.hpp"
 #include "motor/komutlar.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <cstdio>
 

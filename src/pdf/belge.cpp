@@ -1,6 +1,6 @@
 #include "pdf/belge.hpp"
 
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 namespace nurvela::pdf {
 

@@ -4,7 +4,7 @@
 #include "kabuk_ortami.hpp"
 
 #include "app/ayar_deposu.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <gtest/gtest.h>
 

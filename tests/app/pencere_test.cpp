@@ -9,7 +9,7 @@
 #include "app/nurvela_ui.hpp"
 #include "app/toast.hpp"
 #include "donusturucu/donusum_hatasi.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <QDropEvent>
 #include <QHBoxLayout>

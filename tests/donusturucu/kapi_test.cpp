@@ -3,7 +3,7 @@
 #include "donusturucu/donusturucu.hpp"
 
 #include "fikstur.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 #include "pdf/kayit.hpp"
 
 #include <gtest/gtest.h>

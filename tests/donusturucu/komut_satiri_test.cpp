@@ -2,7 +2,7 @@
 // `nurvela-motor donustur`.
 
 #include "fikstur.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 #include "resim_fikstur.hpp"
 
 #include <gmock/gmock.h>

@@ -6,7 +6,7 @@
 
 #include "fikstur.hpp"
 #include "pdf/belge.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 #include "resim_fikstur.hpp"
 
 #include <gtest/gtest.h>

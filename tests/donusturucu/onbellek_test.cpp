@@ -4,7 +4,7 @@
 #include "donusturucu/donusturucu.hpp"
 
 #include "fikstur.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 #include "resim_fikstur.hpp"
 
 #include <gtest/gtest.h>

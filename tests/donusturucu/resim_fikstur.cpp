@@ -1,7 +1,7 @@
 #include "resim_fikstur.hpp"
 
 #include "pdf/ciz.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 using vips::VImage;
 

@@ -6,7 +6,7 @@
 #include "donusturucu/kurulum.hpp"
 
 #include "fikstur.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 #include "resim_fikstur.hpp"
 
 #include <gmock/gmock.h>

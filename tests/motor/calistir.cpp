@@ -2,7 +2,7 @@
 
 #include "fikstur.hpp"
 
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <cstdlib>
 #include <sys/wait.h>

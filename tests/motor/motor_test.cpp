@@ -4,7 +4,7 @@
 #include "fikstur.hpp"
 
 #include "pdf/belge.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <gtest/gtest.h>
 

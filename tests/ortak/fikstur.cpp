@@ -1,7 +1,7 @@
 #include "fikstur.hpp"
 
 #include "pdf/kayit.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <cstdlib>
 #include <fstream>

@@ -2,7 +2,7 @@
 // Test fixtures made at test time: small PDFs written with MuPDF, broken and
 // encrypted variants, and a scratch folder per test.
 
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <filesystem>
 #include <string>

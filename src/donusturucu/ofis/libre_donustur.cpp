@@ -1,7 +1,7 @@
 #include "donusturucu/ofis/libre_donustur.hpp"
 
 #include "donusturucu/ofis/surec.hpp"
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pdf/tur_adi.hpp"
+#include "ortak/tur_adi.hpp"
 
 #include <cstdlib>
 #include <cxxabi.h>

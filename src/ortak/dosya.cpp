@@ -1,4 +1,4 @@
-#include "pdf/dosya.hpp"
+#include "ortak/dosya.hpp"
 
 #include <cstdio>
 #include <random>

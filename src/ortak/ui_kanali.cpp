@@ -1,0 +1,14 @@
+#include "ortak/ui_kanali.hpp"
+
+namespace nurvela {
+
+void UiKanali::operator()(Kapanis fn) const
+{
+    if (!cekirdek_)
+        return;
+    std::lock_guard kilit(cekirdek_->kilit);
+    if (!cekirdek_->kapali)
+        cekirdek_->gorevler.push_back(std::move(fn));
+}
+
+} // namespace nurvela
