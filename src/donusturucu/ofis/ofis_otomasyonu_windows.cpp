@@ -6,10 +6,11 @@
 
 #include "donusturucu/ofis/ofis_otomasyonu.hpp"
 
+#include "donusturucu/ofis/genis_metin.hpp"
+
 #include <windows.h>
 #include <oleauto.h>
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,19 +23,6 @@ namespace {
 
 // Word's password prompt would block the worker; a wrong password fails at once.
 const wchar_t* const SAHTE_PAROLA = L"\u00A7";
-
-std::string utf8_metin(const wchar_t* s, int n = -1)
-{
-    if (s && n < 0)
-        n = static_cast<int>(wcslen(s));
-    if (!s || n == 0)
-        return {};
-    const int boy = WideCharToMultiByte(CP_UTF8, 0, s, n, nullptr, 0, nullptr, nullptr);
-    std::string cikti(static_cast<std::size_t>(boy > 0 ? boy : 0), '\0');
-    if (boy > 0)
-        WideCharToMultiByte(CP_UTF8, 0, s, n, cikti.data(), boy, nullptr, nullptr);
-    return cikti;
-}
 
 // One VARIANT, cleared when it goes.
 class Deger {
@@ -111,25 +99,6 @@ public:
     using OfisHatasi::OfisHatasi;
 };
 
-std::string sistem_mesaji(HRESULT hr)
-{
-    wchar_t* tampon = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, static_cast<DWORD>(hr), 0, reinterpret_cast<LPWSTR>(&tampon), 0, nullptr);
-    std::string mesaj = utf8_metin(tampon, static_cast<int>(n));
-    if (tampon)
-        LocalFree(tampon);
-    while (!mesaj.empty() && (mesaj.back() == '\n' || mesaj.back() == '\r' || mesaj.back() == ' '))
-        mesaj.pop_back();
-    if (mesaj.empty()) {
-        char kod[32];
-        std::snprintf(kod, sizeof kod, "0x%08lX", static_cast<unsigned long>(hr));
-        mesaj = kod;
-    }
-    return mesaj;
-}
-
 // The failure text of a call: the application's own description when it raised
 // one, else the system's text for the result code.
 std::string hata_metni(const wchar_t* uye, HRESULT hr, EXCEPINFO& ei)
@@ -139,7 +108,7 @@ std::string hata_metni(const wchar_t* uye, HRESULT hr, EXCEPINFO& ei)
         if (ei.pfnDeferredFillIn)
             ei.pfnDeferredFillIn(&ei);
         if (ei.bstrDescription)
-            mesaj = utf8_metin(ei.bstrDescription, static_cast<int>(SysStringLen(ei.bstrDescription)));
+            mesaj = utf8_metin(ei.bstrDescription, SysStringLen(ei.bstrDescription));
         if (mesaj.empty() && FAILED(ei.scode))
             hr = ei.scode;
     }
@@ -147,7 +116,7 @@ std::string hata_metni(const wchar_t* uye, HRESULT hr, EXCEPINFO& ei)
     SysFreeString(ei.bstrDescription);
     SysFreeString(ei.bstrHelpFile);
     if (mesaj.empty())
-        mesaj = utf8_metin(uye) + std::string(": ") + sistem_mesaji(hr);
+        mesaj = utf8_metin(uye) + std::string(": ") + windows_hatasi(static_cast<unsigned long>(hr));
     return mesaj;
 }
 
@@ -240,7 +209,8 @@ Nesne uygulama_yarat(const wchar_t* program_kimligi)
         if (SUCCEEDED(hr))
             return Nesne(p);
     }
-    throw OfisHatasi(utf8_metin(program_kimligi) + std::string(": ") + sistem_mesaji(hr));
+    throw OfisHatasi(utf8_metin(program_kimligi) + std::string(": ") +
+                     windows_hatasi(static_cast<unsigned long>(hr)));
 }
 
 template <class F>

@@ -16,20 +16,6 @@ namespace nurvela {
 
 namespace {
 
-std::string sistem_mesaji(DWORD kod)
-{
-    char* tampon = nullptr;
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, kod, 0, reinterpret_cast<LPSTR>(&tampon), 0, nullptr);
-    std::string mesaj(tampon ? tampon : "", n);
-    if (tampon)
-        LocalFree(tampon);
-    while (!mesaj.empty() && (mesaj.back() == '\n' || mesaj.back() == '\r' || mesaj.back() == ' '))
-        mesaj.pop_back();
-    return mesaj.empty() ? "hata " + std::to_string(kod) : mesaj;
-}
-
 // One argument quoted so that CommandLineToArgvW and the C runtime read it back
 // unchanged: backslashes are doubled only before a quote.
 void arguman_ekle(std::wstring& satir, const std::wstring& a)
@@ -82,7 +68,7 @@ private:
 
 [[noreturn]] void baslatilamadi(DWORD kod)
 {
-    throw SurecBaslatilamadi("başlatılamadı: " + sistem_mesaji(kod));
+    throw SurecBaslatilamadi("başlatılamadı: " + windows_hatasi(kod));
 }
 
 // Only the inheritable write end; the read end stays with this process.
