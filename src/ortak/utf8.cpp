@@ -53,15 +53,15 @@ Adim oku(std::string_view s, std::size_t i)
     return {n, kod, true};
 }
 
-} // namespace
-
-std::optional<std::u32string> utf8_coz_kati(std::string_view metin)
+// The two modes differ only in what an ill-formed part does: end the decoding or
+// stand as U+FFFD.
+std::optional<std::u32string> coz(std::string_view metin, bool kati)
 {
     std::u32string sonuc;
     sonuc.reserve(metin.size());
     for (std::size_t i = 0; i < metin.size();) {
         const Adim a = oku(metin, i);
-        if (!a.gecerli)
+        if (kati && !a.gecerli)
             return std::nullopt;
         sonuc.push_back(a.kod);
         i += a.uzunluk;
@@ -69,16 +69,16 @@ std::optional<std::u32string> utf8_coz_kati(std::string_view metin)
     return sonuc;
 }
 
+} // namespace
+
+std::optional<std::u32string> utf8_coz_kati(std::string_view metin)
+{
+    return coz(metin, true);
+}
+
 std::u32string utf8_coz(std::string_view metin)
 {
-    std::u32string sonuc;
-    sonuc.reserve(metin.size());
-    for (std::size_t i = 0; i < metin.size();) {
-        const Adim a = oku(metin, i);
-        sonuc.push_back(a.kod);
-        i += a.uzunluk;
-    }
-    return sonuc;
+    return *coz(metin, false);
 }
 
 std::string utf8_yaz(std::u32string_view metin)
