@@ -4,7 +4,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -12,21 +11,70 @@
 
 namespace nurvela {
 
-void progress_gonder(const UiKanali& kanal, QProgressBar* bar, std::optional<double> oran)
+namespace {
+
+constexpr int BAR_BOSLUGU = 8;
+
+QBoxLayout* satiri(QWidget* w)
 {
-    kanal([bar = QPointer<QProgressBar>(bar), oran] {
+    QWidget* ust = w->parentWidget();
+    return ust ? qobject_cast<QBoxLayout*>(ust->layout()) : nullptr;
+}
+
+// The row's own spacing counts toward the 8 px; what it lacks is added as
+// spacings on both sides, and the bar remembers it so hiding takes them out too.
+const char* const EK_BOSLUK = "nurvela_ek_bosluk";
+
+// After the widgets already in the row, before a closing stretch if there is one.
+void yerlestir(QProgressBar* bar)
+{
+    QBoxLayout* satir = satiri(bar);
+    if (!satir || satir->indexOf(bar) >= 0)
+        return;
+    int yer = satir->count();
+    if (yer > 0 && satir->itemAt(yer - 1)->spacerItem() && satir->stretch(yer - 1) > 0)
+        --yer;
+    const int ek = std::max(0, BAR_BOSLUGU - std::max(0, satir->spacing()));
+    bar->setProperty(EK_BOSLUK, ek);
+    if (ek == 0) {
+        satir->insertWidget(yer, bar);
+        return;
+    }
+    satir->insertSpacing(yer, ek);
+    satir->insertWidget(yer + 1, bar);
+    satir->insertSpacing(yer + 2, ek);
+}
+
+void kaldir(QProgressBar* bar)
+{
+    bar->hide();
+    QBoxLayout* satir = satiri(bar);
+    const int yer = satir ? satir->indexOf(bar) : -1;
+    if (yer < 0)
+        return;
+    const bool ek_var = bar->property(EK_BOSLUK).toInt() > 0;
+    for (int i : {yer + 1, yer, yer - 1}) {
+        if (i < 0 || i >= satir->count())
+            continue;
+        QLayoutItem* oge = satir->itemAt(i);
+        if (oge->widget() == bar || (ek_var && i != yer && oge->spacerItem() && satir->stretch(i) == 0))
+            delete satir->takeAt(i);
+    }
+}
+
+} // namespace
+
+void _progress(const UiKanali& kanal, const QPointer<QProgressBar>& bar, std::optional<double> oran)
+{
+    kanal([bar, oran] {
         if (!bar)
             return;
         if (!oran) {
-            bar->hide();
+            kaldir(bar);
             return;
         }
         if (bar->isHidden()) {
-            // A bar that is in no layout yet joins its parent's row at the end.
-            QWidget* ust = bar->parentWidget();
-            if (auto* satir = ust ? qobject_cast<QBoxLayout*>(ust->layout()) : nullptr;
-                satir && satir->indexOf(bar) < 0)
-                satir->addWidget(bar);
+            yerlestir(bar);
             bar->setRange(0, PROGRESS_OLCEGI);
             bar->show();
         }
@@ -34,9 +82,9 @@ void progress_gonder(const UiKanali& kanal, QProgressBar* bar, std::optional<dou
     });
 }
 
-void durum_asama_gonder(const UiKanali& kanal, QLabel* etiket, const QString& metin)
+void _durum_asama(const UiKanali& kanal, const QPointer<QLabel>& etiket, const QString& metin)
 {
-    kanal([etiket = QPointer<QLabel>(etiket), metin] {
+    kanal([etiket, metin] {
         if (!etiket)
             return;
         etiket->setText(metin);

@@ -2,10 +2,12 @@
 // Kabuk: the shell's services as the mode pages see them. NurvelaUI implements
 // it; tests use the stand-in SahteKabuk (tests/app/sahte_kabuk.hpp).
 //
-// Threads. _ui_guncelle, ui_kanali, _progress, _durum_asama and klasoru_ac may be
-// called from any thread; everything else belongs to the UI thread. A background
-// job that may outlive the window posts through a copy of ui_kanali() and holds
-// widgets only as QPointer inside its closures; it never keeps a Kabuk& itself.
+// Threads. _ui_guncelle, ui_kanali, is_baglami and klasoru_ac may be called
+// from any thread; everything else belongs to the UI thread. A background job
+// never holds a Kabuk: the page starts it with is_baslat (ortak/is_baglami.hpp)
+// and a copy of is_baglami(), captures the widgets it reports to as QPointer on
+// the UI thread, and reports through _progress and _durum_asama (app/durum.hpp)
+// and posts through the context's channel.
 //
 // Free functions every page also uses, callable from any thread:
 //   hata_gunlugune_yaz (app/hata_gunlugu.hpp), _hata_metni (app/hata_metni.hpp),
@@ -23,6 +25,7 @@
 #include "app/basarisizlar.hpp"
 #include "app/renk.hpp"
 #include "app/ui_kuyrugu.hpp"
+#include "ortak/is_baglami.hpp"
 
 #include <QString>
 
@@ -30,7 +33,6 @@
 #include <optional>
 
 class QLabel;
-class QProgressBar;
 class QWidget;
 
 namespace nurvela {
@@ -50,19 +52,17 @@ public:
     virtual void _ui_guncelle(Kapanis fn) = 0;
     virtual UiKanali ui_kanali() = 0;
 
-    // Shows and moves (oran 0..1) or hides (nullopt) a progress bar. The bar is
-    // created hidden in its row by the page; the first call shows it.
-    virtual void _progress(QProgressBar* bar, std::optional<double> oran) = 0;
-
-    // Sets a status label's text in "gray50" (in-between states of a job).
-    virtual void _durum_asama(QLabel* etiket, const QString& metin) = 0;
+    // What every job the pages start receives: the channel, the converter's
+    // front door (sharing the converter), the error-log writer and the stop token
+    // that closing the window sets.
+    virtual IsBaglami is_baglami() = 0;
 
     // Opens a folder (or file) in the system's file manager; failures ignored.
     virtual void klasoru_ac(const std::filesystem::path& yol) = 0;
 
     // The bridge to the converter: an accepted file in, the path of a PDF out,
     // every failure a DonusumHatasi. Background threads only (it may take
-    // minutes), one file at a time.
+    // minutes); a job calls its context's pdf_yap, which is the same bridge.
     virtual std::filesystem::path _guvenli_pdf_yap(const std::filesystem::path& dosya_yolu) = 0;
 
     // --- UI thread ----------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include "app/baslangic.hpp"
 #include "app/diyaloglar.hpp"
-#include "app/durum.hpp"
 #include "app/hata_gunlugu.hpp"
 #include "app/hata_penceresi.hpp"
 #include "app/toast.hpp"
@@ -18,14 +17,16 @@ void KabukTemeli::_ui_guncelle(Kapanis fn)
     ui_kanali()(std::move(fn));
 }
 
-void KabukTemeli::_progress(QProgressBar* bar, std::optional<double> oran)
+IsBaglami KabukTemeli::is_baglami()
 {
-    progress_gonder(ui_kanali(), bar, oran);
-}
-
-void KabukTemeli::_durum_asama(QLabel* etiket, const QString& metin)
-{
-    durum_asama_gonder(ui_kanali(), etiket, metin);
+    const HataGunlugu gunluk = [](const std::string& baslik, std::exception_ptr hata) {
+        hata_gunlugune_yaz(baslik, hata);
+    };
+    PdfYapici pdf_yap = [donusturucu = donusturucu(), neden = baslangic().DONUSTURUCU_HATASI,
+                         gunluk](const fs::path& dosya) {
+        return guvenli_pdf_yap(donusturucu.get(), neden, dosya, gunluk);
+    };
+    return IsBaglami{ui_kanali(), std::move(pdf_yap), gunluk, isler_.get_token()};
 }
 
 void KabukTemeli::klasoru_ac(const fs::path& yol)
@@ -38,8 +39,7 @@ void KabukTemeli::klasoru_ac(const fs::path& yol)
 
 fs::path KabukTemeli::_guvenli_pdf_yap(const fs::path& dosya_yolu)
 {
-    return guvenli_pdf_yap(donusturucu(), baslangic().DONUSTURUCU_HATASI, dosya_yolu,
-                           [](const std::string& baslik, std::exception_ptr hata) { hata_gunlugune_yaz(baslik, hata); });
+    return is_baglami().pdf_yap(dosya_yolu);
 }
 
 void KabukTemeli::toast(const QString& mesaj, const QString& renk)

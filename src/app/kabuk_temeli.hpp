@@ -6,18 +6,20 @@
 
 #include "app/kabuk.hpp"
 
+#include <memory>
+#include <stop_token>
+
 namespace nurvela {
 
 class Donusturucu;
 
 class KabukTemeli : public Kabuk {
 public:
-    // The one converter; null in the PDF-only state.
-    virtual Donusturucu* donusturucu() = 0;
+    // The one converter, shared with the jobs that use it; null in the PDF-only state.
+    virtual std::shared_ptr<Donusturucu> donusturucu() = 0;
 
     void _ui_guncelle(Kapanis fn) override;
-    void _progress(QProgressBar* bar, std::optional<double> oran) override;
-    void _durum_asama(QLabel* etiket, const QString& metin) override;
+    IsBaglami is_baglami() override;
     void klasoru_ac(const std::filesystem::path& yol) override;
     // PDF-only when donusturucu() is null: PDFs pass, everything else is refused.
     std::filesystem::path _guvenli_pdf_yap(const std::filesystem::path& dosya_yolu) override;
@@ -29,6 +31,12 @@ public:
     // Writes "Günlük ilk kez açıldı" first when there is no log yet, then opens
     // it; a toast "Günlük dosyası açılamadı" when the system refuses.
     void _hata_gunlugunu_ac() override;
+
+    // Asks every job started so far, and every later one, to stop; waits for none.
+    void isleri_durdur() { isler_.request_stop(); }
+
+private:
+    std::stop_source isler_;
 };
 
 } // namespace nurvela

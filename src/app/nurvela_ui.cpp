@@ -56,7 +56,7 @@ NurvelaUI::NurvelaUI(SayfaFabrikasi fabrika, std::unique_ptr<Diyaloglar> diyalog
     // Before anything that may post: the render service answers through the queue.
     _ui_queue_isle();
     if (donusturucu_var())
-        _donusturucu = std::make_unique<Donusturucu>(gecici_klasor_.yol());
+        _donusturucu = std::make_shared<Donusturucu>(gecici_klasor_.yol());
 
     auto* govde = new QWidget(this);
     zemin_boya(govde, RENK.sayfa_bg);
@@ -168,7 +168,8 @@ void NurvelaUI::_kapanis()
 {
     // Stop requests do not wait for their threads; a failing one does not keep
     // the window open. Then the window goes, the temporary folder with it, and
-    // main() ends the process. (The render service joins here when it exists.)
+    // main() ends the process, abandoning a job still blocked in a conversion.
+    isleri_durdur();
     if (_donusturucu) {
         try {
             _donusturucu->kapat();

@@ -40,7 +40,7 @@ public:
     AyarDeposu& ayarlar() override { return _ayarlar; }
     Diyaloglar& diyaloglar() override { return *diyaloglar_; }
     const std::filesystem::path& gecici_klasor() const override { return gecici_klasor_.yol(); }
-    Donusturucu* donusturucu() override { return _donusturucu.get(); }
+    std::shared_ptr<Donusturucu> donusturucu() override { return _donusturucu; }
 
     void _ui_queue_isle() { _ui_queue._ui_queue_isle(); }
     bool pompa_kurulu() const { return _ui_queue.zamanlayici_kurulu(); }
@@ -94,7 +94,7 @@ private:
     bool maas_acik_;
     bool onizleme_acik_;
     UiKuyrugu _ui_queue;
-    std::unique_ptr<Donusturucu> _donusturucu;   // empty in the PDF-only state
+    std::shared_ptr<Donusturucu> _donusturucu;   // empty in the PDF-only state; jobs share it
     std::unique_ptr<Diyaloglar> diyaloglar_;
     SayfaFabrikasi fabrika_;
     QString aktif_mod_;

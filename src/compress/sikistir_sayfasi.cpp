@@ -6,7 +6,6 @@
 #include "app/stil.hpp"
 #include "ortak/sayi.hpp"
 #include "compress/sikistirma.hpp"
-#include "compress/sikistirma_isi.hpp"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -21,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -74,8 +72,7 @@ void SikistirSayfasi::_sikistir_sayfasini_diz()
     bar_satiri->addWidget(btn_ekle);
     bar_satiri->addWidget(btn_temizle);
     bar_satiri->addWidget(_sikistir_durum);
-    bar_satiri->addWidget(_sikistir_progress);
-    bar_satiri->addStretch(1);
+    bar_satiri->addStretch(1);   // the progress bar joins before it when a run shows it
     izgara->addWidget(bar, 0, 0);
     connect(btn_ekle, &QPushButton::clicked, this, [this] { _sikistir_sec(); });
     connect(btn_temizle, &QPushButton::clicked, this, [this] { _sikistir_temizle(); });
@@ -231,16 +228,18 @@ void SikistirSayfasi::_sikistir_listeyi_ciz()
         numara->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 4px;")
                                   .arg(QLatin1String(RENK.sikistir)));
         auto* ad = new QLabel(qyol(kayit.yol.filename()), satir);
-        ad->setStyleSheet(renkli(GRI20));
+        ad->setTextFormat(Qt::PlainText);
+        ad->setStyleSheet(yazi_rengi(GRI20));
         ad->setContentsMargins(10, 0, 10, 0);
         auto* boyut = new QLabel(mb_metni(kayit.once_mb, 2) + QStringLiteral(" MB"), satir);
         boyut->setFont(yazi_tipi(11));
-        boyut->setStyleSheet(renkli(GRI50));
+        boyut->setStyleSheet(yazi_rengi(GRI50));
         auto* sonuc = new QLabel(kayit.sonuc, satir);
+        sonuc->setTextFormat(Qt::PlainText);   // may hold a failure's reason
         sonuc->setFixedWidth(170);
         sonuc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         sonuc->setFont(yazi_tipi(11, true));
-        sonuc->setStyleSheet(renkli(RENK.basari));
+        sonuc->setStyleSheet(yazi_rengi(RENK.basari));
         kayit.sonuc_lbl = sonuc;
         auto* sil = new QPushButton(QStringLiteral("✕"), satir);
         sil->setFixedSize(26, 26);
@@ -296,47 +295,50 @@ void SikistirSayfasi::_sikistir_isle()
     _sikistir_durum->setStyleSheet(renkli(GRI50));
 
     // The job's own copy: adding, removing or clearing rows meanwhile changes nothing for it.
-    std::vector<std::pair<std::uint64_t, fs::path>> kimlikler;
-    std::vector<double> boyutlar;
+    std::vector<std::uint64_t> kimlikler;
+    std::vector<SikistirmaGirdisi> girdiler;
     for (const SikistirKaydi& k : _sikistir_dosyalar) {
-        kimlikler.emplace_back(k.kimlik, k.yol);
-        boyutlar.push_back(k.once_mb);
+        kimlikler.push_back(k.kimlik);
+        girdiler.push_back({k.yol, k.once_mb});
     }
     _sikistir_calisiyor = true;
-    std::thread(&SikistirSayfasi::_sikistir_thread, kabuk_.ui_kanali(), QPointer<SikistirSayfasi>(this),
-                QPointer<QProgressBar>(_sikistir_progress), std::move(kimlikler), std::move(boyutlar), *cikti, mod.toStdString(), hedef)
-        .detach();
+    is_baslat("Sıkıştırma", kabuk_.is_baglami(),
+              [sayfa = QPointer<SikistirSayfasi>(this), bar = QPointer<QProgressBar>(_sikistir_progress),
+               kimlikler = std::move(kimlikler), girdiler = std::move(girdiler), cikti = *cikti,
+               mod = mod.toStdString(), hedef](const IsBaglami& is) {
+                  _sikistir_thread(is, sayfa, bar, kimlikler, girdiler, cikti, mod, hedef);
+              });
 }
 
-void SikistirSayfasi::_sikistir_thread(UiKanali kanal, QPointer<SikistirSayfasi> sayfa, QPointer<QProgressBar> bar,
-                                       std::vector<std::pair<std::uint64_t, fs::path>> kimlikler,
-                                       std::vector<double> boyutlar, fs::path cikti, std::string mod,
-                                       std::optional<double> hedef_mb_toplam)
+void SikistirSayfasi::_sikistir_thread(const IsBaglami& is, QPointer<SikistirSayfasi> sayfa,
+                                       QPointer<QProgressBar> bar, const std::vector<std::uint64_t>& kimlikler,
+                                       const std::vector<SikistirmaGirdisi>& girdiler, const fs::path& cikti,
+                                       const std::string& mod, std::optional<double> hedef_mb_toplam)
 {
-    std::vector<SikistirmaGirdisi> girdiler;
-    for (std::size_t i = 0; i < kimlikler.size(); ++i)
-        girdiler.push_back({kimlikler[i].second, boyutlar[i]});
-    SikistirmaBildirimi bildirim;
+    IsBildirimi bildirim;
     bildirim.satir_bitti = [&](int sira, const std::string& sonuc) {
-        kanal([sayfa, kimlik = kimlikler[sira].first, metin = QString::fromStdString(sonuc)] {
+        is.ui([sayfa, kimlik = kimlikler[sira], metin = QString::fromStdString(sonuc)] {
             if (sayfa)
                 sayfa->_sonucu_yaz(kimlik, metin);
         });
     };
-    bildirim.ilerleme = [&](double oran) { progress_gonder(kanal, bar.data(), oran); };
+    bildirim.ilerleme = [&](double oran) { _progress(is.ui, bar, oran); };
+    bildirim.bitti = [&](const std::string& ozet, bool uyari) {
+        is.ui([sayfa, metin = QString::fromStdString(ozet), uyari, cikti] {
+            if (sayfa)
+                sayfa->_bitti(metin, uyari, cikti);
+        });
+    };
     SikistirmaOzeti ozet;
     try {
-        ozet = sikistirma_isi(girdiler, cikti, mod, hedef_mb_toplam, bildirim);
+        ozet = sikistirma_isi(girdiler, cikti, mod, hedef_mb_toplam, bildirim, is.dur);
     } catch (const std::exception& e) {
         // The job catches every file's failure itself; this is only for the unforeseen.
         ozet.metin = "❌ " + std::string(e.what());
         ozet.uyari = true;
     }
-    progress_gonder(kanal, bar.data(), std::nullopt);
-    kanal([sayfa, metin = QString::fromStdString(ozet.metin), uyari = ozet.uyari, cikti] {
-        if (sayfa)
-            sayfa->_bitti(metin, uyari, cikti);
-    });
+    _progress(is.ui, bar, std::nullopt);
+    bildirim.bitir(ozet.metin, ozet.uyari);
 }
 
 void SikistirSayfasi::_sonucu_yaz(std::uint64_t kimlik, const QString& sonuc)

@@ -5,6 +5,7 @@
 // while one is going, so two threads never write the same output.
 
 #include "app/mod_sayfasi.hpp"
+#include "compress/sikistirma_isi.hpp"
 
 #include <QPointer>
 #include <QString>
@@ -63,11 +64,12 @@ public:
 
 private:
     void _sikistir_sayfasini_diz();
-    // The job, on its own thread: everything it reports goes through the queue.
-    static void _sikistir_thread(UiKanali kanal, QPointer<SikistirSayfasi> sayfa, QPointer<QProgressBar> bar,
-                                 std::vector<std::pair<std::uint64_t, std::filesystem::path>> kimlikler,
-                                 std::vector<double> boyutlar, std::filesystem::path cikti, std::string mod,
-                                 std::optional<double> hedef_mb_toplam);
+    // The job, on its own thread with the shell's job context: everything it
+    // reports goes through the context's channel to guarded handles.
+    static void _sikistir_thread(const IsBaglami& is, QPointer<SikistirSayfasi> sayfa, QPointer<QProgressBar> bar,
+                                 const std::vector<std::uint64_t>& kimlikler,
+                                 const std::vector<SikistirmaGirdisi>& girdiler, const std::filesystem::path& cikti,
+                                 const std::string& mod, std::optional<double> hedef_mb_toplam);
     void _sonucu_yaz(std::uint64_t kimlik, const QString& sonuc);
     void _bitti(const QString& ozet, bool uyari, const std::filesystem::path& cikti);
 

@@ -1,10 +1,11 @@
 #include "compress/sikistirma_isi.hpp"
 
 #include "compress/sikistirma.hpp"
+#include "ortak/ad_anahtari.hpp"
 #include "ortak/dosya.hpp"
+#include "ortak/sayi.hpp"
+#include "ortak/utf8.hpp"
 
-#include <algorithm>
-#include <cstdio>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -12,38 +13,15 @@ namespace fs = std::filesystem;
 namespace nurvela {
 namespace {
 
-std::string bicim(const char* kalip, double deger)
-{
-    char tampon[64];
-    std::snprintf(tampon, sizeof tampon, kalip, deger);
-    return tampon;
-}
-
-// The first `n` characters (not bytes) of a UTF-8 text.
-std::string ilk_karakterler(const std::string& metin, std::size_t n)
-{
-    std::size_t sayac = 0;
-    for (std::size_t i = 0; i < metin.size(); ++i)
-        if ((static_cast<unsigned char>(metin[i]) & 0xC0) != 0x80 && sayac++ == n)
-            return metin.substr(0, i);
-    return metin;
-}
-
-// Paths compared the way Windows does: letter case does not count.
-std::string anahtar(const fs::path& yol)
-{
-    std::string s = utf8(yol.lexically_normal());
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return s;
-}
-
 // "<name>_kucuk.pdf", or "<name>_kucuk_2.pdf", … when the name is taken in this run:
-// by an earlier output (two sources with one name) or by a source itself.
-fs::path cikti_adi(const fs::path& kaynak, const fs::path& klasor, const std::set<std::string>& dolu)
+// by an earlier output (two sources with one name) or by a source itself. Names
+// are compared as Windows compares them: sources "ŞUBAT.pdf" and "şubat.pdf" from
+// two folders give "ŞUBAT_kucuk.pdf" and "şubat_kucuk_2.pdf".
+fs::path cikti_adi(const fs::path& kaynak, const fs::path& klasor, const std::set<std::u16string>& dolu)
 {
     const std::string kok = utf8(kaynak.stem()) + "_kucuk";
     fs::path aday = klasor / utf8_yol(kok + ".pdf");
-    for (int i = 2; dolu.count(anahtar(aday)); ++i)
+    for (int i = 2; dolu.count(ad_anahtari(aday)); ++i)
         aday = klasor / utf8_yol(kok + "_" + std::to_string(i) + ".pdf");
     return aday;
 }
@@ -53,23 +31,23 @@ fs::path cikti_adi(const fs::path& kaynak, const fs::path& klasor, const std::se
 std::string satir_sonucu(double once_mb, double sonra_mb)
 {
     const double yuzde = once_mb > 0 ? (1 - sonra_mb / once_mb) * 100 : 0;
-    return "→ " + bicim("%.2f", sonra_mb) + " MB  (%" + bicim("%.0f", yuzde) + " küçüldü)";
+    return "→ " + sayi_yaz(sonra_mb, 2) + " MB  (%" + sayi_yaz(yuzde, 0) + " küçüldü)";
 }
 
 std::string hata_sonucu(const std::string& mesaj)
 {
-    return "❌ " + ilk_karakterler(mesaj, 30);
+    return "❌ " + kes(mesaj, 30);
 }
 
 std::string ozet_metni(double once_toplam, double sonra_toplam, int hata, std::optional<double> hedef_mb_toplam,
                        bool* uyari)
 {
-    std::string metin = "✔ Bitti: " + bicim("%.1f", once_toplam) + " MB → " + bicim("%.1f", sonra_toplam) + " MB";
+    std::string metin = "✔ Bitti: " + sayi_yaz(once_toplam, 1) + " MB → " + sayi_yaz(sonra_toplam, 1) + " MB";
     if (hata > 0)
         metin += "  (" + std::to_string(hata) + " hata)";
     const bool asildi = hedef_mb_toplam && sonra_toplam > *hedef_mb_toplam;
     if (asildi)
-        metin += "  ⚠ hedef " + bicim("%.0f", *hedef_mb_toplam) + " MB aşıldı";
+        metin += "  ⚠ hedef " + sayi_yaz(*hedef_mb_toplam, 0) + " MB aşıldı";
     if (uyari)
         *uyari = asildi;
     return metin;
@@ -77,20 +55,20 @@ std::string ozet_metni(double once_toplam, double sonra_toplam, int hata, std::o
 
 SikistirmaOzeti sikistirma_isi(const std::vector<SikistirmaGirdisi>& girdiler, const fs::path& cikti_klasoru,
                                const std::string& mod, std::optional<double> hedef_mb_toplam,
-                               const SikistirmaBildirimi& bildirim)
+                               const IsBildirimi& bildirim, std::stop_token dur)
 {
     double once_toplam = 0, sonra_toplam = 0;
-    std::set<std::string> dolu; // no output may land on a source or on an earlier output
+    std::set<std::u16string> dolu; // no output may land on a source or on an earlier output
     for (const SikistirmaGirdisi& g : girdiler) {
         once_toplam += g.once_mb;
-        dolu.insert(anahtar(g.yol));
+        dolu.insert(ad_anahtari(g.yol));
     }
     SikistirmaOzeti ozet;
     const int n = static_cast<int>(girdiler.size());
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !dur.stop_requested(); ++i) {
         const SikistirmaGirdisi& g = girdiler[i];
         const fs::path hedef = cikti_adi(g.yol, cikti_klasoru, dolu);
-        dolu.insert(anahtar(hedef));
+        dolu.insert(ad_anahtari(hedef));
         std::string sonuc;
         try {
             BoyutCifti b;
@@ -109,10 +87,8 @@ SikistirmaOzeti sikistirma_isi(const std::vector<SikistirmaGirdisi>& girdiler, c
             sonuc = hata_sonucu(e.what());
             ozet.ciktilar.emplace_back();
         }
-        if (bildirim.satir_bitti)
-            bildirim.satir_bitti(i, sonuc);
-        if (bildirim.ilerleme)
-            bildirim.ilerleme(static_cast<double>(i + 1) / n);
+        bildirim.satir(i, sonuc);
+        bildirim.ilerle(static_cast<double>(i + 1) / n);
     }
     ozet.metin = ozet_metni(once_toplam, sonra_toplam, ozet.hata, hedef_mb_toplam, &ozet.uyari);
     return ozet;

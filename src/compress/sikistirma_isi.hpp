@@ -4,6 +4,8 @@
 // shows what it reports; nurvela-motor and the tests call it directly.
 #pragma once
 
+#include "ortak/is_baglami.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,11 +20,6 @@ struct SikistirmaGirdisi {
     double once_mb = 0; // measured when the row was added
 };
 
-struct SikistirmaBildirimi {
-    std::function<void(int sira, const std::string& sonuc)> satir_bitti; // the row's result text
-    std::function<void(double oran)> ilerleme;                           // 0..1, once per file
-};
-
 struct SikistirmaOzeti {
     std::string metin;  // "✔ Bitti: 42.3 MB → 12.8 MB" and what follows it
     bool uyari = false; // the total target was missed: shown in the warning colour
@@ -31,10 +28,13 @@ struct SikistirmaOzeti {
 };
 
 // `mod` is "maks", "metin" or "hedef"; `hedef_mb_toplam` is given for "hedef" only
-// and is shared out in proportion to the rows' sizes.
+// and is shared out in proportion to the rows' sizes. Reports a result text per
+// row (satir_bitti) and the share done after each file (ilerleme); once `dur` is
+// asked, no further file is started.
 SikistirmaOzeti sikistirma_isi(const std::vector<SikistirmaGirdisi>& girdiler,
                                const std::filesystem::path& cikti_klasoru, const std::string& mod,
-                               std::optional<double> hedef_mb_toplam, const SikistirmaBildirimi& bildirim = {});
+                               std::optional<double> hedef_mb_toplam, const IsBildirimi& bildirim = {},
+                               std::stop_token dur = {});
 
 // The texts the job writes, kept apart so they read the same wherever they appear.
 std::string satir_sonucu(double once_mb, double sonra_mb);   // "→ 12.80 MB  (%70 küçüldü)"

@@ -1,6 +1,7 @@
 #include "merge/birlestir_sayfasi.hpp"
 
 #include "app/diyaloglar.hpp"
+#include "app/durum.hpp"
 #include "app/hata_metni.hpp"
 #include "app/kabul.hpp"
 #include "app/stil.hpp"
@@ -14,8 +15,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -34,7 +33,7 @@ QPushButton* dolgulu_dugme(const QString& metin, const char* renk, QWidget* ust)
 void durum_yaz(QLabel* etiket, const QString& metin, const char* renk)
 {
     etiket->setText(metin);
-    etiket->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromUtf8(renk)));
+    etiket->setStyleSheet(yazi_rengi(renk));
 }
 
 } // namespace
@@ -60,11 +59,10 @@ void BirlestirSayfasi::_birlestir_sayfasini_diz()
     auto* temizle = dolgulu_dugme(QStringLiteral("Listeyi Temizle"), RENK.notr, ust_cubuk);
     connect(temizle, &QPushButton::clicked, this, [this] { _birlestir_temizle(); });
     _birlestir_durum = new QLabel(ust_cubuk);
+    _birlestir_durum->setTextFormat(Qt::PlainText);   // stage texts carry file names
     _birlestir_durum->setFont(yazi_tipi(13, true));
-    auto* ilerleme_yeri = new QWidget(ust_cubuk);   // the bar's own row, right of the status
-    auto* ilerleme_satiri = new QHBoxLayout(ilerleme_yeri);
-    ilerleme_satiri->setContentsMargins(0, 0, 0, 0);
-    _birlestir_progress = new QProgressBar(ilerleme_yeri);
+    // Hidden and in no layout: the first _progress places it after the status.
+    _birlestir_progress = new QProgressBar(ust_cubuk);
     _birlestir_progress->setFixedWidth(160);
     _birlestir_progress->setTextVisible(false);
     _birlestir_progress->setValue(0);
@@ -78,8 +76,6 @@ void BirlestirSayfasi::_birlestir_sayfasini_diz()
     ust_satir->addWidget(temizle);
     ust_satir->addSpacing(16);
     ust_satir->addWidget(_birlestir_durum);
-    ust_satir->addSpacing(8);
-    ust_satir->addWidget(ilerleme_yeri);
     ust_satir->addStretch(1);
     duzen->addWidget(ust_cubuk);
 
@@ -137,23 +133,26 @@ void BirlestirSayfasi::_birlestir_sec()
 void BirlestirSayfasi::ekleme_baslat(std::vector<fs::path> dosyalar)
 {
     durum_yaz(_birlestir_durum, QStringLiteral("⏳ Dönüştürülüyor..."), GRI50);
-    std::thread(&BirlestirSayfasi::_birlestir_ekle_thread, &kabuk_, QPointer<BirlestirSayfasi>(this),
-                std::move(dosyalar))
-        .detach();
+    is_baslat("Birleştirme listesine ekleme", kabuk_.is_baglami(),
+              [sayfa = QPointer<BirlestirSayfasi>(this), durum = QPointer<QLabel>(_birlestir_durum),
+               dosyalar = std::move(dosyalar)](const IsBaglami& is) {
+                  _birlestir_ekle_thread(is, sayfa, durum, dosyalar);
+              });
 }
 
-void BirlestirSayfasi::_birlestir_ekle_thread(Kabuk* kabuk, QPointer<BirlestirSayfasi> sayfa,
-                                              std::vector<fs::path> dosyalar)
+void BirlestirSayfasi::_birlestir_ekle_thread(const IsBaglami& is, QPointer<BirlestirSayfasi> sayfa,
+                                              QPointer<QLabel> durum, const std::vector<fs::path>& dosyalar)
 {
     Basarisizlar basarisizlar;
-    QLabel* durum = sayfa ? sayfa->_birlestir_durum : nullptr;
     for (const fs::path& yol : dosyalar) {
+        if (is.durmali())
+            return;   // the window is closing: nobody is left to show the result
         const QString isim = qyol(yol.filename());
         try {
-            kabuk->_durum_asama(durum, QStringLiteral("⏳ ") + kes(isim, 28) + QStringLiteral(" çevriliyor…"));
-            BirlesimKaydi kayit{isim, kabuk->_guvenli_pdf_yap(yol), 0};
+            _durum_asama(is.ui, durum, QStringLiteral("⏳ ") + kes(isim, 28) + QStringLiteral(" çevriliyor…"));
+            BirlesimKaydi kayit{isim, is.pdf_yap(yol), 0};
             kayit.sayfa_sayisi = pdf::Belge::ac(kayit.pdf_yolu).sayfa_sayisi();
-            kabuk->_ui_guncelle([sayfa, kayit] {
+            is.ui([sayfa, kayit] {
                 if (sayfa)
                     sayfa->_birlestir_dosyalar.push_back(kayit);
             });
@@ -161,21 +160,18 @@ void BirlestirSayfasi::_birlestir_ekle_thread(Kabuk* kabuk, QPointer<BirlestirSa
             basarisizlar.push_back({isim, _hata_metni(isim, std::current_exception())});
         }
     }
-    kabuk->_ui_guncelle([sayfa] {
-        if (sayfa)
-            sayfa->_birlestir_listeyi_ciz();
-    });
     // Counted when it runs, so entries of earlier and concurrent jobs are included.
-    kabuk->_ui_guncelle([kabuk, sayfa, basarisizlar] {
+    is.ui([sayfa, basarisizlar] {
         if (!sayfa)
             return;
+        sayfa->_birlestir_listeyi_ciz();
         long long sayfa_toplami = 0;
         for (const BirlesimKaydi& k : sayfa->_birlestir_dosyalar)
             sayfa_toplami += k.sayfa_sayisi;
         const QString metin = QStringLiteral("✔ %1 evrak — toplam %2 sayfa")
                                   .arg(sayfa->_birlestir_dosyalar.size())
                                   .arg(sayfa_toplami);
-        kabuk->_yukleme_sonucu_goster(sayfa->_birlestir_durum, metin, basarisizlar);
+        sayfa->kabuk_._yukleme_sonucu_goster(sayfa->_birlestir_durum, metin, basarisizlar);
     });
 }
 
@@ -240,33 +236,39 @@ void BirlestirSayfasi::_birlestir_isle()
         *hedef += ".pdf";
     kabuk_._son_klasor_yaz(*hedef);
     durum_yaz(_birlestir_durum, QStringLiteral("⏳ Birleştiriliyor..."), GRI50);
-    std::thread(&BirlestirSayfasi::_birlestir_isle_thread, &kabuk_, QPointer<BirlestirSayfasi>(this), *hedef,
-                _birlestir_dosyalar)
-        .detach();
+    is_baslat("Birleştirme", kabuk_.is_baglami(),
+              [sayfa = QPointer<BirlestirSayfasi>(this), durum = QPointer<QLabel>(_birlestir_durum),
+               bar = QPointer<QProgressBar>(_birlestir_progress), hedef = *hedef,
+               kopya = _birlestir_dosyalar](const IsBaglami& is) {
+                  _birlestir_isle_thread(is, sayfa, durum, bar, hedef, kopya);
+              });
 }
 
-void BirlestirSayfasi::_birlestir_isle_thread(Kabuk* kabuk, QPointer<BirlestirSayfasi> sayfa, fs::path hedef,
-                                              std::vector<BirlesimKaydi> kopya)
+void BirlestirSayfasi::_birlestir_isle_thread(const IsBaglami& is, QPointer<BirlestirSayfasi> sayfa,
+                                              QPointer<QLabel> durum, QPointer<QProgressBar> bar, const fs::path& hedef,
+                                              const std::vector<BirlesimKaydi>& kopya)
 {
-    QProgressBar* bar = sayfa ? sayfa->_birlestir_progress : nullptr;
-    QLabel* durum = sayfa ? sayfa->_birlestir_durum : nullptr;
     std::vector<fs::path> girdiler;
     for (const BirlesimKaydi& k : kopya)
         girdiler.push_back(k.pdf_yolu);
     try {
         pdfleri_birlestir(girdiler, hedef, [&](int yapilan, int toplam) {
-            kabuk->_progress(bar, static_cast<double>(yapilan) / toplam);
+            _progress(is.ui, bar, static_cast<double>(yapilan) / toplam);
         });
-        kabuk->_ui_guncelle([kabuk, durum = QPointer<QLabel>(durum)] {
-            kabuk->toast();
+        is.ui([sayfa, durum] {
+            if (sayfa)
+                sayfa->kabuk_.toast();
             if (durum)
                 durum_yaz(durum, QStringLiteral("✔ Kaydedildi."), RENK.basari);
         });
     } catch (const std::exception& e) {
         const QString mesaj = QStringLiteral("❌ Kaydedilemedi: ") + kes(QString::fromUtf8(e.what()), 60);
-        kabuk->_ui_guncelle([kabuk, mesaj] { kabuk->toast(mesaj, RENK.tehlike); });
+        is.ui([sayfa, mesaj] {
+            if (sayfa)
+                sayfa->kabuk_.toast(mesaj, RENK.tehlike);
+        });
     }
-    kabuk->_progress(bar, std::nullopt);
+    _progress(is.ui, bar, std::nullopt);
 }
 
 } // namespace nurvela

@@ -48,11 +48,13 @@ public:
 private:
     void _birlestir_sayfasini_diz();
     void ekleme_baslat(std::vector<std::filesystem::path> dosyalar);
-    // Both jobs run on their own thread and reach the page only through the UI queue.
-    static void _birlestir_ekle_thread(Kabuk* kabuk, QPointer<BirlestirSayfasi> sayfa,
-                                       std::vector<std::filesystem::path> dosyalar);
-    static void _birlestir_isle_thread(Kabuk* kabuk, QPointer<BirlestirSayfasi> sayfa, std::filesystem::path hedef,
-                                       std::vector<BirlesimKaydi> kopya);
+    // Both jobs run on their own thread with the shell's job context; they reach
+    // the page and its widgets only through guarded handles, inside posted closures.
+    static void _birlestir_ekle_thread(const IsBaglami& is, QPointer<BirlestirSayfasi> sayfa,
+                                       QPointer<QLabel> durum, const std::vector<std::filesystem::path>& dosyalar);
+    static void _birlestir_isle_thread(const IsBaglami& is, QPointer<BirlestirSayfasi> sayfa,
+                                       QPointer<QLabel> durum, QPointer<QProgressBar> bar,
+                                       const std::filesystem::path& hedef, const std::vector<BirlesimKaydi>& kopya);
 
     QVBoxLayout* satirlar_ = nullptr;   // the rows inside _birlestir_liste
 };

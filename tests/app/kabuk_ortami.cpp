@@ -78,12 +78,15 @@ SahteKabuk::SahteKabuk()
                                             baslangic().ESKI_AYAR_KLASORU / "ayarlar.json", taban_.yol()))
 {
     if (donusturucu_var())
-        donusturucu_ = std::make_unique<Donusturucu>(gecici_.yol());
+        donusturucu_ = std::make_shared<Donusturucu>(gecici_.yol());
     pencere_.resize(1000, 700);
     kuyruk_._ui_queue_isle();   // arms the 30 ms timer
 }
 
-SahteKabuk::~SahteKabuk() = default;
+SahteKabuk::~SahteKabuk()
+{
+    isleri_durdur();
+}
 
 void SahteKabuk::toast(const QString& mesaj, const QString& renk)
 {

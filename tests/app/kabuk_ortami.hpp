@@ -91,7 +91,7 @@ public:
     AyarDeposu& ayarlar() override { return *ayarlar_; }
     Diyaloglar& diyaloglar() override { return diyaloglar_; }
     const std::filesystem::path& gecici_klasor() const override { return gecici_.yol(); }
-    Donusturucu* donusturucu() override { return donusturucu_.get(); }
+    std::shared_ptr<Donusturucu> donusturucu() override { return donusturucu_; }
 
     void toast(const QString& mesaj = TOAST_VARSAYILAN, const QString& renk = RENK.basari) override;
     void _hata_penceresi(const Basarisizlar& basarisizlar) override;
@@ -111,7 +111,7 @@ private:
     QWidget pencere_;
     SahteDiyaloglar diyaloglar_;
     std::unique_ptr<AyarDeposu> ayarlar_;
-    std::unique_ptr<Donusturucu> donusturucu_;
+    std::shared_ptr<Donusturucu> donusturucu_;
     UiKuyrugu kuyruk_;
 };
 

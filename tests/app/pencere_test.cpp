@@ -7,6 +7,7 @@
 #include "app/ayarlar_penceresi.hpp"
 #include "app/baslangic.hpp"
 #include "app/nurvela_ui.hpp"
+#include "merge/birlestir_sayfasi.hpp"
 #include "app/toast.hpp"
 #include "donusturucu/donusum_hatasi.hpp"
 #include "ortak/dosya.hpp"
@@ -50,12 +51,12 @@ public:
         birakilanlar.push_back(alinanlar);
         durum->setText(qyol(alinanlar.front()));
         if (yavas_is) {
-            // Outlives the window: it holds only a channel and a path.
-            std::thread([kanal = kabuk_.ui_kanali(), hedef = kabuk_.gecici_klasor() / "yarim.pdf"] {
+            // Outlives the window: it holds only its context and a path.
+            is_baslat("yavaş iş", kabuk_.is_baglami(), [hedef = kabuk_.gecici_klasor() / "yarim.pdf"](const IsBaglami& is) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(400));
                 dosya_yaz_sessiz(hedef);
-                kanal([] {});
-            }).detach();
+                is.ui([] {});
+            });
         }
     }
     static void dosya_yaz_sessiz(const fs::path& yol)
@@ -338,5 +339,33 @@ TEST(NurvelaUI, ArkaPlanIsiSurerkenKapanincaPencereHemenGiderGeciciKlasorSilinir
     EXPECT_FALSE(fs::exists(gecici));
     // The abandoned job finishes later without a window to talk to.
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    QCoreApplication::processEvents();
+}
+
+TEST(NurvelaUI, BirlestirmeYavasDonusumuBeklerkenKapaninPencereHemenGider)
+{
+    AppdataKlasoru appdata;
+    GeciciKlasor k;
+    // A LibreOffice that never answers in time: the merge page's job stays blocked in it.
+    fs::create_directories(k / "lo");
+    dosya_yaz(k / "lo/soffice", "#!/bin/sh\nexec /bin/sleep 5\n");
+    fs::permissions(k / "lo/soffice", fs::perms::owner_all, fs::perm_options::add);
+    const std::string eski_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (k / "lo").string().c_str(), 1);
+    dosya_yaz(k / "Rapor.docx", std::string("PK\x03\x04", 4) + "belge");
+
+    QPointer<NurvelaUI> ui = new NurvelaUI(varsayilan_sayfa_fabrikasi(), std::make_unique<SahteDiyaloglar>());
+    ui->show();
+    ui->_mod_degistir(MOD_BIRLESTIR);
+    auto* sayfa = static_cast<BirlestirSayfasi*>(ui->birlestir_frame);
+    sayfa->birakilanlari_al({k / "Rapor.docx"});
+    ASSERT_TRUE(bekle([&] { return sayfa->_birlestir_durum->text().contains(QStringLiteral("çevriliyor")); }));
+
+    const auto once = std::chrono::steady_clock::now();
+    ui->close();
+    EXPECT_TRUE(bekle([&] { return ui.isNull(); }, std::chrono::milliseconds(1000)));
+    EXPECT_LT(std::chrono::steady_clock::now() - once, std::chrono::milliseconds(1000));
+    ::setenv("PATH", eski_path.c_str(), 1);
+    // The abandoned job is still waiting; its later posts go nowhere.
     QCoreApplication::processEvents();
 }

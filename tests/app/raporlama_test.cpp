@@ -1,6 +1,7 @@
 // What the user sees of failures and progress: reasons, the result label, the
 // failure window, toasts, status texts and progress bars from other threads.
 
+#include "app/durum.hpp"
 #include "kabuk_ortami.hpp"
 
 #include "app/baslangic.hpp"
@@ -150,29 +151,46 @@ TEST(DurumVeIlerleme, ArkaPlandanGonderilirSilinmisEtiketteSessizKalir)
     SahteKabuk kabuk;
     QWidget satir;
     auto* duzen = new QHBoxLayout(&satir);
+    duzen->setSpacing(0);
     duzen->addWidget(new QLabel("önce", &satir));
+    duzen->addStretch(1);
     auto* bar = new QProgressBar(&satir);
     bar->hide();
     QLabel etiket;
     auto* silinecek = new QLabel;
 
+    // The handles are taken on the UI thread, as a page does when it starts a job.
+    const UiKanali kanal = kabuk.ui_kanali();
+    const QPointer<QLabel> etiket_h(&etiket), silinecek_h(silinecek);
+    const QPointer<QProgressBar> bar_h(bar);
     std::thread([&] {
-        kabuk._durum_asama(&etiket, "⏳ a.docx çevriliyor…");
-        kabuk._durum_asama(silinecek, "boşa");
-        kabuk._progress(bar, 0.25);
+        _durum_asama(kanal, etiket_h, "⏳ a.docx çevriliyor…");
+        _durum_asama(kanal, silinecek_h, "boşa");
+        _progress(kanal, bar_h, 0.25);
     }).join();
     delete silinecek;
     kabuk.kuyrugu_isle();
     EXPECT_EQ(etiket.text(), "⏳ a.docx çevriliyor…");
     EXPECT_TRUE(etiket.styleSheet().contains(GRI50));
     EXPECT_FALSE(bar->isHidden());
-    EXPECT_EQ(duzen->indexOf(bar), 1);   // after the widgets already in the row
+    // After the widgets already in the row, before its closing stretch, 8 px on each side.
+    ASSERT_EQ(duzen->indexOf(bar), 2);
+    EXPECT_EQ(duzen->itemAt(1)->spacerItem()->sizeHint().width(), 8);
+    EXPECT_EQ(duzen->itemAt(3)->spacerItem()->sizeHint().width(), 8);
+    EXPECT_EQ(duzen->stretch(4), 1);
     EXPECT_DOUBLE_EQ(double(bar->value()) / bar->maximum(), 0.25);
 
-    kabuk._progress(bar, 1.0);
+    _progress(kanal, bar_h, 1.0);
     kabuk.kuyrugu_isle();
     EXPECT_EQ(bar->value(), bar->maximum());
-    kabuk._progress(bar, std::nullopt);
+    _progress(kanal, bar_h, std::nullopt);
     kabuk.kuyrugu_isle();
     EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(duzen->count(), 2);   // the bar and its spacings are out of the row
+
+    // Shown again: placed once more, in the same spot.
+    _progress(kanal, bar_h, 0.5);
+    kabuk.kuyrugu_isle();
+    EXPECT_EQ(duzen->indexOf(bar), 2);
+    EXPECT_EQ(duzen->count(), 5);
 }

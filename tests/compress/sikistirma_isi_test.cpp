@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace fs = std::filesystem;
 using namespace nurvela;
 using namespace nurvela::test;
@@ -61,8 +63,8 @@ TEST(SikistirmaIsi, AyniAdliKaynaklarVeKaynakAdindakiCiktiUstUsteYazilmaz)
     std::vector<double> ilerleme;
     const SikistirmaOzeti ozet = sikistirma_isi(
         girdiler, k / "a", "metin", std::nullopt,
-        {[&](int i, const std::string& s) { satirlar.emplace_back(i, s); },
-         [&](double o) { ilerleme.push_back(o); }});
+        {.ilerleme = [&](double o) { ilerleme.push_back(o); },
+         .satir_bitti = [&](int i, const std::string& s) { satirlar.emplace_back(i, s); }});
 
     const std::vector<fs::path> beklenen = {k / "a" / "rapor_kucuk_2.pdf", k / "a" / "rapor_kucuk_3.pdf",
                                             k / "a" / "rapor_kucuk_kucuk.pdf", fs::path()};
@@ -112,4 +114,40 @@ TEST(SikistirmaIsi, HedefKayitliBoyutlaOrantiliPaylastirilir)
     const SikistirmaOzeti sigmayan = sikistirma_isi({{k / "bir.pdf", mb}}, k / "x", "hedef", 0.0001);
     EXPECT_TRUE(sigmayan.uyari);
     EXPECT_NE(sigmayan.metin.find("  ⚠ hedef 0 MB aşıldı"), std::string::npos) << sigmayan.metin;
+}
+
+// Two names for one file on Windows take two output names, Turkish letters too;
+// "İ" and "i" are two letters there, "ı" and "I" one.
+TEST(SikistirmaIsi, CiktiAdlariWindowsGibiKarsilastirilir)
+{
+    GeciciKlasor k;
+    const char* const adlar[] = {"ŞUBAT.pdf", "şubat.pdf", "IRMAK.pdf", "ırmak.pdf", "İNCE.pdf", "ince.pdf"};
+    std::vector<SikistirmaGirdisi> girdiler;
+    for (std::size_t i = 0; i < std::size(adlar); ++i) {
+        const fs::path klasor = k / std::to_string(i);
+        fs::create_directories(klasor);
+        pdf_yaz(klasor / adlar[i], 1);
+        girdiler.push_back({klasor / adlar[i], _mb(klasor / adlar[i])});
+    }
+    fs::create_directories(k / "cikti");
+    const SikistirmaOzeti ozet = sikistirma_isi(girdiler, k / "cikti", "metin", std::nullopt);
+
+    std::vector<std::string> ciktilar;
+    for (const fs::path& c : ozet.ciktilar)
+        ciktilar.push_back(utf8(c.filename()));
+    EXPECT_EQ(ciktilar, (std::vector<std::string>{"ŞUBAT_kucuk.pdf", "şubat_kucuk_2.pdf", "IRMAK_kucuk.pdf",
+                                                  "ırmak_kucuk_2.pdf", "İNCE_kucuk.pdf", "ince_kucuk.pdf"}));
+    EXPECT_EQ(ozet.hata, 0);
+}
+
+// The window runs under the locale of its environment, where the C library
+// writes "12,8"; the row and summary texts keep their decimal point.
+TEST(SikistirmaIsi, MetinlerTurkceYerelAyardaNoktaliKalir)
+{
+    const std::string onceki = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "tr_TR.UTF-8"))
+        GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
+    EXPECT_EQ(satir_sonucu(10, 3), "→ 3.00 MB  (%70 küçüldü)");
+    EXPECT_EQ(ozet_metni(42.3, 12.8, 2, 10.0), "✔ Bitti: 42.3 MB → 12.8 MB  (2 hata)  ⚠ hedef 10 MB aşıldı");
+    std::setlocale(LC_ALL, onceki.c_str());
 }
