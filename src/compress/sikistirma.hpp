@@ -6,6 +6,7 @@
 // engine opens is closed before the call returns, also when it fails.
 
 #include "compress/hata.hpp"
+#include "compress/sikistirma_modu.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -32,10 +33,13 @@ struct BoyutCifti {
     double sonra = 0; // MB of the file now at the target
 };
 
-// "maks" and "guclu" rasterize, anything else keeps the text. The target is
-// never larger than the source: when compressing does not help it is a copy.
+// Compresses as the mode's row of SIKISTIRMA_MODLARI says. The target is never
+// larger than the source: when compressing does not help it is a copy.
 BoyutCifti sikistir_dosya(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
-                          std::string_view mod = "dengeli");
+                          SikistirmaModu mod = SikistirmaModu::dengeli);
+// By name: "maks" and "guclu" rasterize, any other name keeps the text.
+BoyutCifti sikistir_dosya(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
+                          std::string_view mod);
 
 struct SigdirmaSonucu {
     double once = 0;

@@ -16,7 +16,7 @@ const std::vector<Komut>& komutlar()
          komut_birlestir},
         {"donustur", "KAYNAK HEDEF", "PDF, resim, metin, Word ya da sunum dosyasını PDF'e çevirir; sayfa sayısını yazar.",
          komut_donustur},
-        {"sikistir", "MOD KAYNAK HEDEF", "PDF'i küçültür (maks, guclu, metin); önceki ve sonraki MB", komut_sikistir},
+        {"sikistir", "MOD KAYNAK HEDEF", "PDF'i küçültür (MOD: maks, dengeli, metin, guclu); önceki ve sonraki MB", komut_sikistir},
         {"sigdir", "KAYNAK HEDEF MB", "PDF'i hedef boyuta sığdırmaya çalışır", komut_sigdir},
         {"parcala", "KAYNAK MB [KORU...]", "PDF'i sayfa aralıklarına böler; parçaların yolları", komut_parcala},
     };

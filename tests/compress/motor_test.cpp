@@ -1,33 +1,31 @@
 // nurvela-motor's compression subcommands, run as a user runs them.
 
+#include "ortak/sayi.hpp"
 #include "fikstur.hpp"
+#include "program_calistir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
+using namespace nurvela;
 using namespace nurvela::test;
 
 namespace {
 
+// Standard output and error together, as a user at a terminal sees them.
 struct Cikti {
     int durum;
-    std::string metin; // standard output and error together
+    std::string metin;
 };
 
-Cikti calistir(const std::string& argumanlar)
+Cikti calistir(const std::vector<std::string>& argumanlar)
 {
-    const std::string komut = std::string(NURVELA_MOTOR) + " " + argumanlar + " 2>&1";
-    FILE* boru = popen(komut.c_str(), "r");
-    Cikti c{-1, {}};
-    std::array<char, 512> tampon;
-    while (std::fgets(tampon.data(), tampon.size(), boru))
-        c.metin += tampon.data();
-    c.durum = WEXITSTATUS(pclose(boru));
-    return c;
+    std::vector<std::string> tam{NURVELA_MOTOR};
+    tam.insert(tam.end(), argumanlar.begin(), argumanlar.end());
+    const SurecCiktisi c = program_calistir(std::move(tam));
+    return {c.cikis_kodu, c.cikti + c.hata_ciktisi};
 }
 
 } // namespace
@@ -36,31 +34,31 @@ TEST(Motor, SikistirSigdirParcalaMotorunDonduklerleriniYazar)
 {
     GeciciKlasor k;
     pdf_yaz(k / "metin.pdf", 3);
-    const std::string a = "'" + (k / "metin.pdf").string() + "'";
+    const std::string a = (k / "metin.pdf").string();
     const double mb = fs::file_size(k / "metin.pdf") / 1048576.0;
-    char boyut[32];
-    std::snprintf(boyut, sizeof boyut, "%.6f", mb);
-    const std::string b = boyut;
+    const std::string b = sayi_yaz(mb, 6);
 
     struct Durum {
-        std::string argumanlar;
+        std::vector<std::string> argumanlar;
         int durum;
         std::string cikti;
     };
     const Durum durumlar[] = {
-        {"sikistir metin " + a + " '" + (k / "h1.pdf").string() + "'", 0, b + " " + b + "\n"},
-        {"sigdir " + a + " '" + (k / "h2.pdf").string() + "' 80", 0, b + " " + b + " sigdi\n"},
-        {"sigdir " + a + " '" + (k / "h3.pdf").string() + "' 0,0001", 0, b + " " + b + " sigmadi\n"},
-        {"parcala " + a + " 14", 0, "Bölünmedi: dosya tek parça kalıyor\n"},
-        {"sikistir maks '" + (k / "yok.pdf").string() + "' '" + (k / "h4.pdf").string() + "'", 1,
-         "PDF açılamadı: yok.pdf\n"},
-        {"parcala " + a + " sifir", 2, "Geçersiz boyut: sifir\n"},
+        {{"sikistir", "metin", a, (k / "h1.pdf").string()}, 0, b + " " + b + "\n"},
+        {{"sikistir", "dengeli", a, (k / "h5.pdf").string()}, 0, b + " " + b + "\n"},
+        {{"sikistir", "hizli", a, (k / "h6.pdf").string()}, 2, "Bilinmeyen mod: hizli (maks, dengeli, metin, guclu)\n\nKullanım:"},
+        {{"sigdir", a, (k / "h2.pdf").string(), "80"}, 0, b + " " + b + " sigdi\n"},
+        {{"sigdir", a, (k / "h3.pdf").string(), "0,0001"}, 0, b + " " + b + " sigmadi\n"},
+        {{"parcala", a, "14"}, 0, "Bölünmedi: dosya tek parça kalıyor\n"},
+        {{"sikistir", "maks", (k / "yok.pdf").string(), (k / "h4.pdf").string()}, 1, "PDF açılamadı: yok.pdf\n"},
+        {{"parcala", a, "sifir"}, 2, "Geçersiz boyut: sifir\n"},
     };
     for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.argumanlar);
+        SCOPED_TRACE(::testing::PrintToString(d.argumanlar));
         const Cikti c = calistir(d.argumanlar);
         EXPECT_EQ(c.durum, d.durum);
         EXPECT_EQ(c.metin.substr(0, d.cikti.size()), d.cikti);
     }
     EXPECT_TRUE(fs::exists(k / "metin.pdf"));
+    EXPECT_FALSE(fs::exists(k / "h6.pdf"));
 }
