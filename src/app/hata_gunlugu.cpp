@@ -3,6 +3,7 @@
 #include "app/baslangic.hpp"
 #include "app/hata_aciklama.hpp"
 #include "ortak/dosya.hpp"
+#include "ortak/utf8.hpp"
 
 #include <ctime>
 #include <filesystem>
@@ -72,7 +73,7 @@ void gerekirse_kirp(const fs::path& gunluk)
     const fs::path ara = gecici_ad(gunluk);
     {
         std::ofstream cikti(ara, std::ios::trunc);   // text mode: platform line ends
-        cikti << utf8_kodla(metin);
+        cikti << utf8_yaz(metin);
         cikti.close();
         if (!cikti) {
             std::error_code ec;
@@ -134,80 +135,6 @@ void hata_gunlugune_yaz(const std::string& baslik, const char* metin) noexcept
         girdi_yaz(baslik, std::string(metin ? metin : "") + "\n");
     } catch (...) {
     }
-}
-
-std::u32string utf8_coz(const std::string& baytlar)
-{
-    constexpr char32_t YEDEK = 0xFFFD;
-    std::u32string sonuc;
-    sonuc.reserve(baytlar.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(baytlar.data());
-    const std::size_t n = baytlar.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            sonuc += char32_t(b);
-            ++i;
-            continue;
-        }
-        int uzunluk;
-        char32_t kod;
-        unsigned char alt = 0x80, ust = 0xBF;   // allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            uzunluk = 2; kod = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            uzunluk = 3; kod = b & 0x0F;
-            if (b == 0xE0) alt = 0xA0;
-            if (b == 0xED) ust = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            uzunluk = 4; kod = b & 0x07;
-            if (b == 0xF0) alt = 0x90;
-            if (b == 0xF4) ust = 0x8F;
-        } else {
-            sonuc += YEDEK;
-            ++i;
-            continue;
-        }
-        // One U+FFFD for the longest valid start of a sequence that breaks off.
-        std::size_t j = i + 1;
-        bool tam = true;
-        for (int k = 1; k < uzunluk; ++k, ++j) {
-            const unsigned char lo = k == 1 ? alt : 0x80, hi = k == 1 ? ust : 0xBF;
-            if (j >= n || p[j] < lo || p[j] > hi) {
-                tam = false;
-                break;
-            }
-            kod = (kod << 6) | (p[j] & 0x3F);
-        }
-        sonuc += tam ? kod : YEDEK;
-        i = j;
-    }
-    return sonuc;
-}
-
-std::string utf8_kodla(const std::u32string& metin)
-{
-    std::string s;
-    s.reserve(metin.size());
-    for (char32_t c : metin) {
-        if (c < 0x80) {
-            s += char(c);
-        } else if (c < 0x800) {
-            s += char(0xC0 | (c >> 6));
-            s += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            s += char(0xE0 | (c >> 12));
-            s += char(0x80 | ((c >> 6) & 0x3F));
-            s += char(0x80 | (c & 0x3F));
-        } else {
-            s += char(0xF0 | (c >> 18));
-            s += char(0x80 | ((c >> 12) & 0x3F));
-            s += char(0x80 | ((c >> 6) & 0x3F));
-            s += char(0x80 | (c & 0x3F));
-        }
-    }
-    return s;
 }
 
 } // namespace nurvela

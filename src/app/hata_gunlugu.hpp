@@ -21,8 +21,4 @@ void hata_gunlugune_yaz(const std::string& baslik, const std::exception_ptr& hat
 void hata_gunlugune_yaz(const std::string& baslik, const std::string& metin) noexcept;
 void hata_gunlugune_yaz(const std::string& baslik, const char* metin) noexcept;
 
-// Decodes UTF-8, turning each invalid sequence into U+FFFD (also used by the trim).
-std::u32string utf8_coz(const std::string& baytlar);
-std::string utf8_kodla(const std::u32string& metin);
-
 } // namespace nurvela

@@ -3,8 +3,9 @@
 #include "app/hata_aciklama.hpp"
 #include "app/hata_gunlugu.hpp"
 #include "donusturucu/donusum_hatasi.hpp"
+#include "ortak/utf8.hpp"
 
-#include <QList>
+#include <algorithm>
 
 namespace nurvela {
 
@@ -27,10 +28,9 @@ bool donusum_hatasi_mi(const std::exception_ptr& hata)
 
 QString kes(const QString& metin, int sinir)
 {
-    const QList<uint> kodlar = metin.toUcs4();
-    if (kodlar.size() <= sinir)
-        return metin;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kodlar.constData()), sinir);
+    const std::string tam = metin.toStdString();
+    const std::string kisa = kes(tam, static_cast<std::size_t>(std::max(sinir, 0)));
+    return kisa.size() == tam.size() ? metin : QString::fromStdString(kisa);
 }
 
 QString _hata_metni(const QString& isim, const std::exception_ptr& hata)

@@ -12,7 +12,8 @@ namespace nurvela {
 // 300 characters, "Bilinmeyen hata" when nothing is left. Any thread.
 QString _hata_metni(const QString& isim, const std::exception_ptr& hata);
 
-// At most `sinir` characters (code points) of `metin`.
+// At most `sinir` characters (code points) of `metin`: ortak/utf8.hpp's kes for
+// the widgets' texts.
 QString kes(const QString& metin, int sinir);
 
 } // namespace nurvela

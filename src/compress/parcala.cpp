@@ -5,11 +5,11 @@
 #include "compress/kaynak.hpp"
 #include "compress/resimler.hpp"
 #include "compress/sikistirma.hpp"
+#include "ortak/ad_anahtari.hpp"
 #include "ortak/dosya.hpp"
 #include "pdf/kopya.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -22,12 +22,6 @@ namespace {
 constexpr double SAYFA_TABAN_BAYT = 20000;
 constexpr double OKUNAMAYAN_RESIM_BAYT = 200000;
 constexpr double DOLULUK = 0.9;
-
-std::string kucuk_harf(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return s;
-}
 
 std::vector<double> sayfa_maliyetleri(const pdf::Belge& belge)
 {
@@ -69,7 +63,8 @@ void sessizce_sil(const fs::path& yol)
 }
 
 // Parts of an earlier split of the same stem: exactly "{stem}_<digits>.pdf".
-void eski_parcalari_sil(const fs::path& klasor, const std::string& kok, const std::set<std::string>& korunan)
+// Spared names are matched as Windows matches names, the pattern with case.
+void eski_parcalari_sil(const fs::path& klasor, const std::string& kok, const std::set<std::u16string>& korunan)
 {
     const std::string onek = kok + "_";
     std::error_code ec;
@@ -81,7 +76,7 @@ void eski_parcalari_sil(const fs::path& klasor, const std::string& kok, const st
         const std::string sayi = ad.substr(onek.size(), ad.size() - onek.size() - 4);
         if (!std::all_of(sayi.begin(), sayi.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; }))
             continue;
-        if (korunan.count(kucuk_harf(ad)))
+        if (korunan.count(ad_anahtari(it->path().filename())))
             continue;
         sessizce_sil(it->path());
     }
@@ -138,9 +133,9 @@ std::optional<std::vector<fs::path>> pdf_parcala(const fs::path& kaynak, double 
         return std::nullopt;
     }
 
-    std::set<std::string> korunan;
+    std::set<std::u16string> korunan;
     for (const std::string& ad : koru)
-        korunan.insert(kucuk_harf(ad));
+        korunan.insert(ad_anahtari(utf8_yol(ad)));
     eski_parcalari_sil(klasor, kok, korunan);
 
     // A spared name belongs to another file of the same run: the part takes the next free number.
@@ -151,7 +146,7 @@ std::optional<std::vector<fs::path>> pdf_parcala(const fs::path& kaynak, double 
             std::string ad;
             do
                 ad = kok + "_" + std::to_string(numara++) + ".pdf";
-            while (korunan.count(kucuk_harf(ad)));
+            while (korunan.count(ad_anahtari(utf8_yol(ad))));
             const fs::path yer = klasor / utf8_yol(ad);
             yerine_tasi(p, yer);
             sonuc.push_back(yer);

@@ -1,10 +1,10 @@
 #include "donusturucu/donusturucu.hpp"
 
 #include "donusturucu/kurulum.hpp"
-#include "donusturucu/utf.hpp"
 #include "donusturucu/uzantilar.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/tur_adi.hpp"
+#include "ortak/utf8.hpp"
 
 #include <glib.h>
 
@@ -93,12 +93,9 @@ fs::path Donusturucu::temp_yol(const fs::path& kaynak) const
     for (char32_t c : utf8_coz(ad))
         if (c == U' ' || c == U'_' || c == U'-' || (c != U'\uFFFD' && g_unichar_isalnum(c)))
             temiz.push_back(c);
-    if (temiz.size() > 40)
-        temiz.resize(40);
-    const auto bas = temiz.find_first_not_of(U' ');
-    temiz = bas == std::u32string::npos ? std::u32string() : temiz.substr(bas, temiz.find_last_not_of(U' ') - bas + 1);
-
-    const std::string isim = temiz.empty() ? std::string("evrak") : utf8_yaz(temiz);
+    std::string isim = kes(utf8_yaz(temiz), 40);
+    const auto bas = isim.find_first_not_of(' ');
+    isim = bas == std::string::npos ? std::string("evrak") : isim.substr(bas, isim.find_last_not_of(' ') - bas + 1);
     return gecici_klasor_ / utf8_yol("tmp_" + rastgele_hex6() + "_" + isim + ".pdf");
 }
 
@@ -124,11 +121,7 @@ std::string kisa(const std::exception& hata, std::size_t sinir)
     for (char& c : metin)
         if (c == '\n')
             c = ' ';
-    std::u32string k = utf8_coz(metin);
-    if (k.size() <= sinir)
-        return metin;
-    k.resize(sinir);
-    return utf8_yaz(k);
+    return kes(metin, sinir);
 }
 
 } // namespace nurvela

@@ -1,5 +1,5 @@
 #include "donusturucu/metin.hpp"
-#include "donusturucu/utf.hpp"
+#include "ortak/utf8.hpp"
 
 namespace nurvela {
 namespace {

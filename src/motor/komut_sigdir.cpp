@@ -1,10 +1,10 @@
 // nurvela-motor sigdir KAYNAK HEDEF MB: fits a file to a size; prints the MB before
 // and after and whether it fits ("sigdi" / "sigmadi").
 
-#include "ortak/sayi.hpp"
 #include "compress/sikistirma.hpp"
 #include "motor/komutlar.hpp"
 #include "ortak/dosya.hpp"
+#include "ortak/sayi.hpp"
 
 #include <cstdio>
 
@@ -18,7 +18,7 @@ int komut_sigdir(const Argumanlar& a)
     if (!mb || *mb <= 0)
         throw KullanimHatasi{"Geçersiz boyut: " + a[2]};
     const SigdirmaSonucu s = hedefe_sigdir(utf8_yol(a[0]), utf8_yol(a[1]), *mb);
-    std::printf("%.6f %.6f %s\n", s.once, s.sonra, s.sigdi ? "sigdi" : "sigmadi");
+    std::printf("%s %s %s\n", sayi_yaz(s.once, 6).c_str(), sayi_yaz(s.sonra, 6).c_str(), s.sigdi ? "sigdi" : "sigmadi");
     return 0;
 }
 

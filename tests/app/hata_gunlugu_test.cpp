@@ -1,9 +1,10 @@
-// The error log: entry form, trimming, invalid UTF-8, and many writers at once.
+// The error log: entry form, trimming (invalid UTF-8 included), and many writers at once.
 
 #include "kabuk_ortami.hpp"
 
 #include "app/baslangic.hpp"
 #include "app/hata_gunlugu.hpp"
+#include "ortak/utf8.hpp"
 
 #include <gtest/gtest.h>
 
@@ -89,25 +90,7 @@ TEST(HataGunlugu, SinirdeKalirBirBaytFazlasindaSonKarakterlerineKirpilir)
     EXPECT_EQ(kalan.substr(0, eskiden), eski.substr(eski.size() - eskiden));
     EXPECT_EQ(kalan.front(), U'ş');   // starts in the middle of the old content
     EXPECT_NE(kalan.find(U'\uFFFD'), std::u32string::npos);
-    EXPECT_EQ(utf8_kodla(kalan.substr(eskiden)).substr(0, 1 + 70 * 3), "\n" + cizgi());
-}
-
-TEST(HataGunlugu, GecersizUtf8HerBozukParcaIcinBirYedekKarakterOlur)
-{
-    const struct {
-        std::string girdi;
-        std::u32string beklenen;
-    } durumlar[] = {
-        {"a\xC3", U"a\uFFFD"},                       // cut two-byte letter
-        {"\xE2\x82" "b", U"\uFFFD" "b"},             // cut three-byte sequence: one replacement
-        {"\xF0\x9F\x98\x80", U"\U0001F600"},         // valid four bytes
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},     // surrogate: not valid UTF-8
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},               // overlong
-        {"\x80z", U"\uFFFDz"},                       // stray continuation byte
-        {"ğ", U"ğ"},
-    };
-    for (const auto& d : durumlar)
-        EXPECT_EQ(utf8_coz(d.girdi), d.beklenen) << d.girdi;
+    EXPECT_EQ(utf8_yaz(kalan.substr(eskiden)).substr(0, 1 + 70 * 3), "\n" + cizgi());
 }
 
 TEST(HataGunlugu, SekizIsParcacigiAyniAndaYazarGirdilerKarismazVeKaybolmaz)

@@ -167,3 +167,20 @@ TEST(PdfParcala, EskiParcalarSilinirKorunanAdlarAtlanirVeGercekYollarDoner)
         son.erase(ad);
     EXPECT_TRUE(son.empty()) << son.begin()->first; // rapor_7, rapor_12 and the source are gone
 }
+
+// A spared name counts in every letter case Windows would take for it.
+TEST(PdfParcala, KorunanAdWindowsGibiKarsilastirilir)
+{
+    GeciciKlasor k;
+    gizli_agir_pdf(k / "şubat.pdf");
+    dosya_yaz(k / "şubat_2.pdf", "başka bir çıktı");
+    dosya_yaz(k / "şubat_3.pdf", "eski bölme");
+
+    const auto parcalar = pdf_parcala(k / "şubat.pdf", 1.0, {"ŞUBAT_2.PDF"});
+    ASSERT_TRUE(parcalar);
+    std::vector<std::string> adlar;
+    for (const fs::path& p : *parcalar)
+        adlar.push_back(utf8(p.filename()));
+    EXPECT_EQ(adlar, (std::vector<std::string>{"şubat_1.pdf", "şubat_3.pdf", "şubat_4.pdf", "şubat_5.pdf"}));
+    EXPECT_EQ(dosya_oku(k / "şubat_2.pdf"), "başka bir çıktı");
+}

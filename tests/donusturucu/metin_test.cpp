@@ -2,11 +2,11 @@
 
 #include "donusturucu/donusturucu.hpp"
 #include "donusturucu/metin.hpp"
-#include "donusturucu/utf.hpp"
 
 #include "fikstur.hpp"
 #include "pdf/belge.hpp"
 #include "ortak/dosya.hpp"
+#include "ortak/utf8.hpp"
 #include "resim_fikstur.hpp"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "donusturucu/ofis/surec.hpp"
 #include "ortak/dosya.hpp"
+#include "ortak/utf8.hpp"
 
 #include <algorithm>
 
@@ -13,29 +14,6 @@ namespace {
 
 constexpr std::size_t MESAJ_BAYT = 120;
 
-// Invalid UTF-8 (also a character cut at the end) becomes U+FFFD.
-std::string utf8_onar(const std::string& girdi)
-{
-    std::string cikti;
-    const auto* s = reinterpret_cast<const unsigned char*>(girdi.data());
-    const std::size_t n = girdi.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = s[i];
-        std::size_t uzunluk = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool gecerli = uzunluk > 0 && i + uzunluk <= n;
-        for (std::size_t k = 1; gecerli && k < uzunluk; ++k)
-            gecerli = (s[i + k] & 0xC0) == 0x80;
-        if (gecerli) {
-            cikti.append(girdi, i, uzunluk);
-            i += uzunluk;
-        } else {
-            cikti += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return cikti;
-}
-
 std::string kirp(const std::string& metin)
 {
     const char* bosluk = " \t\r\n\f\v";
@@ -45,7 +23,8 @@ std::string kirp(const std::string& metin)
     return metin.substr(bas, metin.find_last_not_of(bosluk) - bas + 1);
 }
 
-// What LibreOffice said about a run that left no PDF.
+// What LibreOffice said about a run that left no PDF: its first bytes, where a
+// cut character (or any byte that is not UTF-8) becomes U+FFFD.
 std::string libre_mesaji(const SurecCiktisi& s)
 {
     const std::string& kaynak = s.hata_ciktisi.empty() ? s.cikti : s.hata_ciktisi;
