@@ -49,7 +49,7 @@ vips::VImage HeicDosyasi::kare(int i) const
 
     const long long en = heif_image_handle_get_width(tutamak.get());
     const long long boy = heif_image_handle_get_height(tutamak.get());
-    if (en * boy > HEIC_MAKS_PIKSEL)
+    if (!heic_boyutu_uygun(en, boy))
         throw DonusumHatasi("Resim açılamadı: resim çok büyük (" + std::to_string(en) + " x " + std::to_string(boy) +
                             " piksel).");
 
@@ -57,23 +57,27 @@ vips::VImage HeicDosyasi::kare(int i) const
     h = heif_decode_image(tutamak.get(), &ham_resim, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr);
     if (h.code != heif_error_Ok)
         throw HeifHatasi(std::string("libheif: ") + h.message);
-    const ResimPtr resim(ham_resim);
+    ResimPtr resim(ham_resim);
 
     const int w = heif_image_get_width(resim.get(), heif_channel_interleaved);
     const int hgt = heif_image_get_height(resim.get(), heif_channel_interleaved);
     int adim = 0;
-    const uint8_t* satirlar = heif_image_get_plane_readonly(resim.get(), heif_channel_interleaved, &adim);
-    if (!satirlar || w <= 0 || hgt <= 0)
+    uint8_t* satirlar = heif_image_get_plane(resim.get(), heif_channel_interleaved, &adim);
+    if (!satirlar || w <= 0 || hgt <= 0 || adim < w * 3)
         throw HeifHatasi("libheif: çözülen resimde piksel yok");
 
-    // libheif pads its rows; libvips wants them packed, in a buffer it frees itself.
+    // A 200 MP photo is 600 MB of RGB: libvips takes the pixels where libheif
+    // decoded them instead of a copy. libvips wants the rows packed and libheif
+    // pads them, so they move up in place (each row to a place at or before its
+    // own); libheif's image goes when libvips closes the image.
     const std::size_t satir = static_cast<std::size_t>(w) * 3;
-    const std::size_t boyut = satir * static_cast<std::size_t>(hgt);
-    auto* piksel = static_cast<uint8_t*>(g_malloc(boyut));
-    for (int y = 0; y < hgt; ++y)
-        std::memcpy(piksel + satir * y, satirlar + static_cast<std::ptrdiff_t>(adim) * y, satir);
-    return vips::VImage::new_from_memory_steal(piksel, boyut, w, hgt, 3, VIPS_FORMAT_UCHAR)
-        .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    for (int y = 1; y < hgt && static_cast<std::size_t>(adim) != satir; ++y)
+        std::memmove(satirlar + satir * y, satirlar + static_cast<std::ptrdiff_t>(adim) * y, satir);
+    vips::VImage im = vips::VImage::new_from_memory(satirlar, satir * static_cast<std::size_t>(hgt), w, hgt, 3,
+                                                    VIPS_FORMAT_UCHAR);
+    const auto birak = +[](VipsImage*, gpointer r) { heif_image_release(static_cast<heif_image*>(r)); };
+    g_signal_connect(im.get_image(), "postclose", G_CALLBACK(birak), resim.release());
+    return im.copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
 } // namespace nurvela

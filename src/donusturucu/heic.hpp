@@ -37,8 +37,17 @@ private:
     std::vector<unsigned> kimlikler_;
 };
 
-// libheif decodes an image whole; bigger ones would take more memory than a
-// photo should (64 MP is 192 MB of RGB).
-inline constexpr long long HEIC_MAKS_PIKSEL = 64'000'000;
+// libheif decodes an image whole, in its own colour planes and then as RGB:
+// converting a 200 MP photo peaks at about 1.2 GB. 2^28 px (16384 x 16384)
+// admits phones' 108 and 200 MP photos in any aspect ratio; a file that claims
+// more is refused before anything is decoded, since a few kB can declare a grid
+// of any size. libheif's own limit, 32768 on each side, would let such a file
+// ask for several GB.
+inline constexpr long long HEIC_MAKS_PIKSEL = 16384LL * 16384;
+
+constexpr bool heic_boyutu_uygun(long long en, long long boy)
+{
+    return en > 0 && boy > 0 && en * boy <= HEIC_MAKS_PIKSEL;
+}
 
 } // namespace nurvela
