@@ -3,13 +3,13 @@
 
 #include "fikstur.hpp"
 #include "ortak/dosya.hpp"
+#include "program_calistir.hpp"
 #include "resim_fikstur.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -22,28 +22,17 @@ using vips::VImage;
 
 struct Sonuc {
     int durum = -1;
-    std::vector<std::string> satirlar;
+    std::vector<std::string> satirlar; // standard output, then standard error
 };
 
-// Runs the command in `klasor` with its own TMPDIR, standard error joined to the output.
-Sonuc calistir(const fs::path& klasor, const fs::path& tmpdir, const std::string& komut)
+// Runs the program in `klasor` with its own TMPDIR.
+Sonuc calistir(const fs::path& klasor, const fs::path& tmpdir, std::vector<std::string> argumanlar)
 {
-    const std::string tam = "cd '" + utf8(klasor) + "' && TMPDIR='" + utf8(tmpdir) + "' " + komut + " 2>&1";
-    Sonuc s;
-    FILE* boru = popen(tam.c_str(), "r");
-    if (!boru)
-        return s;
-    std::string satir;
-    for (int c; (c = std::fgetc(boru)) != EOF;) {
-        if (c == '\n') {
-            s.satirlar.push_back(satir);
-            satir.clear();
-        } else {
-            satir += static_cast<char>(c);
-        }
-    }
-    const int w = pclose(boru);
-    s.durum = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
+    const SurecCiktisi c = test::program_calistir(std::move(argumanlar), {klasor, {{"TMPDIR", utf8(tmpdir)}}});
+    Sonuc s{c.cikis_kodu, {}};
+    std::istringstream akis(c.cikti + c.hata_ciktisi);
+    for (std::string satir; std::getline(akis, satir);)
+        s.satirlar.push_back(satir);
     return s;
 }
 
@@ -64,8 +53,8 @@ TEST_F(KomutSatiri, DosyaBasinaBirSatir)
     test::dosya_yaz(klasor / "kesik.png", tam.substr(0, tam.size() / 2));
 
     const Sonuc s = calistir(klasor.yol(), tmpdir.yol(),
-                             std::string("'") + DONUSTURUCU_PROGRAMI +
-                                 "' not.txt belge.pdf resim.png tablo.XLSX yok.pdf kesik.png");
+                             {DONUSTURUCU_PROGRAMI, "not.txt", "belge.pdf", "resim.png", "tablo.XLSX", "yok.pdf",
+                              "kesik.png"});
     EXPECT_EQ(s.durum, 1);
     ASSERT_EQ(s.satirlar.size(), 6u) << ::testing::PrintToString(s.satirlar);
     EXPECT_THAT(s.satirlar[0], MatchesRegex("✔ not\\.txt → 1 sayfa \\([0-9]+ KB\\)"));
@@ -79,17 +68,20 @@ TEST_F(KomutSatiri, DosyaBasinaBirSatir)
 
 TEST_F(KomutSatiri, MotorDonustur)
 {
-    const std::string motor = std::string("'") + MOTOR_PROGRAMI + "' donustur ";
+    auto motor = [](std::vector<std::string> argumanlar) {
+        argumanlar.insert(argumanlar.begin(), {MOTOR_PROGRAMI, "donustur"});
+        return argumanlar;
+    };
     test::dosya_yaz(klasor / "not.txt", "bir\niki\n");
     test::pdf_yaz(klasor / "belge.pdf", 3);
     const std::string pdf_once = test::dosya_oku(klasor / "belge.pdf");
 
-    Sonuc s = calistir(klasor.yol(), tmpdir.yol(), motor + "not.txt cikti.pdf");
+    Sonuc s = calistir(klasor.yol(), tmpdir.yol(), motor({"not.txt", "cikti.pdf"}));
     EXPECT_EQ(s.durum, 0);
     EXPECT_EQ(s.satirlar, std::vector<std::string>{"1"});
     EXPECT_EQ(test::sayfa_metni(klasor / "cikti.pdf", 0), "bir\niki");
 
-    s = calistir(klasor.yol(), tmpdir.yol(), motor + "belge.pdf kopya.pdf");
+    s = calistir(klasor.yol(), tmpdir.yol(), motor({"belge.pdf", "kopya.pdf"}));
     EXPECT_EQ(s.durum, 0);
     EXPECT_EQ(s.satirlar, std::vector<std::string>{"3"});
     EXPECT_EQ(test::dosya_oku(klasor / "kopya.pdf"), pdf_once);
@@ -97,22 +89,23 @@ TEST_F(KomutSatiri, MotorDonustur)
 
     // Failures: one Turkish line, status 1, nothing written, the source untouched.
     const struct {
-        const char* argumanlar;
+        std::vector<std::string> argumanlar;
         const char* satir;
     } hatalar[] = {
-        {"yok.txt x.pdf", "Dosya bulunamadı veya erişilemiyor."},
-        {"not.txt not.txt", "Hedef, kaynak dosyanın kendisi olamaz."},
-        {"not.txt ./not.txt", "Hedef, kaynak dosyanın kendisi olamaz."},
+        {{"yok.txt", "x.pdf"}, "Dosya bulunamadı veya erişilemiyor."},
+        {{"not.txt", "not.txt"}, "Hedef, kaynak dosyanın kendisi olamaz."},
+        {{"not.txt", "./not.txt"}, "Hedef, kaynak dosyanın kendisi olamaz."},
     };
     for (const auto& h : hatalar) {
-        s = calistir(klasor.yol(), tmpdir.yol(), motor + h.argumanlar);
-        EXPECT_EQ(s.durum, 1) << h.argumanlar;
-        EXPECT_EQ(s.satirlar, std::vector<std::string>{h.satir}) << h.argumanlar;
+        SCOPED_TRACE(::testing::PrintToString(h.argumanlar));
+        s = calistir(klasor.yol(), tmpdir.yol(), motor(h.argumanlar));
+        EXPECT_EQ(s.durum, 1);
+        EXPECT_EQ(s.satirlar, std::vector<std::string>{h.satir});
     }
     EXPECT_FALSE(fs::exists(klasor / "x.pdf"));
     EXPECT_EQ(test::dosya_oku(klasor / "not.txt"), "bir\niki\n");
 
-    s = calistir(klasor.yol(), tmpdir.yol(), motor + "not.txt");
+    s = calistir(klasor.yol(), tmpdir.yol(), motor({"not.txt"}));
     EXPECT_EQ(s.durum, 2);
     EXPECT_TRUE(fs::is_empty(tmpdir.yol()));
 }

@@ -7,6 +7,7 @@
 
 #include "fikstur.hpp"
 #include "ortak/dosya.hpp"
+#include "program_calistir.hpp"
 #include "resim_fikstur.hpp"
 
 #include <gmock/gmock.h>
@@ -188,9 +189,9 @@ TEST_F(Resim, HeicHerResimBirSayfa)
     test::duz_renk(64, 48, {255, 0, 0}).pngsave(utf8(kaynaklar / "a.png").c_str());
     test::duz_renk(48, 64, {0, 0, 255}).pngsave(utf8(kaynaklar / "b.png").c_str());
     const fs::path heic = kaynaklar / "iki.HEIC";
-    const std::string komut = "heif-enc -q 90 '" + utf8(kaynaklar / "a.png") + "' '" + utf8(kaynaklar / "b.png") +
-                              "' -o '" + utf8(heic) + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(komut.c_str()), 0);
+    const SurecCiktisi enc = test::program_calistir(
+        {"heif-enc", "-q", "90", utf8(kaynaklar / "a.png"), utf8(kaynaklar / "b.png"), "-o", utf8(heic)});
+    ASSERT_EQ(enc.cikis_kodu, 0) << enc.hata_ciktisi;
 
     const fs::path pdf = donusturucu.pdf_yap(heic);
     ASSERT_EQ(test::sayfa_sayisi(pdf), 2);

@@ -1,9 +1,9 @@
 #include "fikstur.hpp"
 
+#include "program_calistir.hpp"
 #include "pdf/kayit.hpp"
 #include "ortak/dosya.hpp"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -57,10 +57,10 @@ void pdf_yaz(const fs::path& hedef, int n, const std::string& onek)
 
 void sifreli_kopya(const fs::path& kaynak, const fs::path& hedef, const std::string& kullanici_sifresi)
 {
-    const std::string komut = "qpdf --encrypt '" + kullanici_sifresi + "' sahip-sifresi 256 -- '" +
-                              utf8(kaynak) + "' '" + utf8(hedef) + "'";
-    if (std::system(komut.c_str()) != 0)
-        throw std::runtime_error("qpdf could not encrypt " + utf8(kaynak));
+    const SurecCiktisi c = program_calistir(
+        {"qpdf", "--encrypt", kullanici_sifresi, "sahip-sifresi", "256", "--", utf8(kaynak), utf8(hedef)});
+    if (c.cikis_kodu != 0)
+        throw std::runtime_error("qpdf could not encrypt " + utf8(kaynak) + ": " + c.hata_ciktisi);
 }
 
 void dosya_yaz(const fs::path& hedef, const std::string& icerik)

@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
@@ -73,9 +74,25 @@ public:
     posix_spawnattr_t nitelikler;
 };
 
+// The caller's environment with `degiskenler` set over it, as "AD=DEĞER" texts.
+std::vector<std::string> ortam_metinleri(const std::vector<std::pair<std::string, std::string>>& degiskenler)
+{
+    std::vector<std::string> sonuc;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view d(*e);
+        const std::string_view ad = d.substr(0, d.find('='));
+        if (std::none_of(degiskenler.begin(), degiskenler.end(), [&](const auto& y) { return y.first == ad; }))
+            sonuc.emplace_back(d);
+    }
+    for (const auto& [ad, deger] : degiskenler)
+        sonuc.push_back(ad + "=" + deger);
+    return sonuc;
+}
+
 } // namespace
 
-SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chrono::milliseconds sure)
+SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chrono::milliseconds sure,
+                            const SurecOrtami& ortam)
 {
     if (argumanlar.empty())
         throw SurecBaslatilamadi("başlatılamadı: program yok");
@@ -88,6 +105,8 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
     posix_spawn_file_actions_addopen(&ayar.eylemler, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&ayar.eylemler, cikti.yaz.get(), 1);
     posix_spawn_file_actions_adddup2(&ayar.eylemler, hata.yaz.get(), 2);
+    if (!ortam.klasor.empty())
+        posix_spawn_file_actions_addchdir_np(&ayar.eylemler, ortam.klasor.c_str());
     sigset_t bos;
     sigemptyset(&bos);
     posix_spawnattr_setsigmask(&ayar.nitelikler, &bos);
@@ -99,8 +118,18 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    std::vector<std::string> ortam_metni;
+    std::vector<char*> envp;
+    if (!ortam.degiskenler.empty()) {
+        ortam_metni = ortam_metinleri(ortam.degiskenler);
+        for (std::string& d : ortam_metni)
+            envp.push_back(d.data());
+        envp.push_back(nullptr);
+    }
+
     pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, argv[0], &ayar.eylemler, &ayar.nitelikler, argv.data(), environ);
+    const int rc = ::posix_spawn(&pid, argv[0], &ayar.eylemler, &ayar.nitelikler, argv.data(),
+                                 envp.empty() ? environ : envp.data());
     if (rc != 0)
         throw SurecBaslatilamadi("başlatılamadı: " + std::generic_category().message(rc));
     cikti.yaz.kapat();
@@ -159,7 +188,11 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
     for (;;) {
         int durum = 0;
         const pid_t r = ::waitpid(pid, &durum, WNOHANG);
-        if (r == pid || (r < 0 && errno != EINTR))
+        if (r == pid) {
+            sonuc.cikis_kodu = WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
+            break;
+        }
+        if (r < 0 && errno != EINTR)
             break;
         if (std::chrono::steady_clock::now() >= son_an) {
             oldur();

@@ -10,6 +10,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwchar>
+#include <string_view>
 #include <thread>
 
 namespace nurvela {
@@ -80,6 +82,37 @@ void boru_ac(Tutamak& oku, Tutamak& yaz)
     SetHandleInformation(oku.get(), HANDLE_FLAG_INHERIT, 0);
 }
 
+// The caller's environment with `degiskenler` set over it, as the block
+// CreateProcessW takes: "AD=DEĞER" texts, each ended by a zero, and one more zero.
+// Names are compared without case, as Windows compares them.
+std::vector<wchar_t> ortam_blogu(const std::vector<std::pair<std::string, std::string>>& degiskenler)
+{
+    std::vector<std::pair<std::wstring, std::wstring>> yeni;
+    for (const auto& [ad, deger] : degiskenler)
+        yeni.emplace_back(genis(ad), genis(deger));
+    auto ayni_ad = [](const std::wstring& a, const std::wstring& b) {
+        return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
+                                    TRUE) == CSTR_EQUAL;
+    };
+    std::vector<wchar_t> blok;
+    if (wchar_t* mevcut = GetEnvironmentStringsW()) {
+        for (const wchar_t* d = mevcut; *d; d += wcslen(d) + 1) {
+            const std::wstring_view satir(d);
+            // Names of the drive folders ("=C:=C:\…") start with '='; they are kept.
+            const std::wstring ad(satir.substr(0, satir.find(L'=', 1)));
+            if (std::none_of(yeni.begin(), yeni.end(), [&](const auto& y) { return ayni_ad(y.first, ad); }))
+                blok.insert(blok.end(), satir.begin(), satir.end() + 1);
+        }
+        FreeEnvironmentStringsW(mevcut);
+    }
+    for (const auto& [ad, deger] : yeni) {
+        const std::wstring satir = ad + L"=" + deger;
+        blok.insert(blok.end(), satir.c_str(), satir.c_str() + satir.size() + 1);
+    }
+    blok.push_back(L'\0');
+    return blok;
+}
+
 void oku_bitene_dek(HANDLE h, std::string& hedef)
 {
     char tampon[8192];
@@ -90,7 +123,8 @@ void oku_bitene_dek(HANDLE h, std::string& hedef)
 
 } // namespace
 
-SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chrono::milliseconds sure)
+SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chrono::milliseconds sure,
+                            const SurecOrtami& ortam)
 {
     if (argumanlar.empty())
         throw SurecBaslatilamadi("başlatılamadı: program yok");
@@ -145,9 +179,14 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
     PROCESS_INFORMATION pi{};
     std::vector<wchar_t> yazilabilir(satir.begin(), satir.end());
     yazilabilir.push_back(L'\0');
+    std::vector<wchar_t> blok;
+    if (!ortam.degiskenler.empty())
+        blok = ortam_blogu(ortam.degiskenler);
+    const std::wstring klasor = ortam.klasor.wstring();
     // Suspended until it is in the job, so nothing it starts can escape the kill.
     if (!CreateProcessW(program.c_str(), yazilabilir.data(), nullptr, nullptr, TRUE,
-                        CREATE_NO_WINDOW | CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
+                        CREATE_NO_WINDOW | CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT | CREATE_UNICODE_ENVIRONMENT,
+                        blok.empty() ? nullptr : blok.data(), klasor.empty() ? nullptr : klasor.c_str(),
                         &si.StartupInfo, &pi))
         baslatilamadi(GetLastError());
     Tutamak surec(pi.hProcess), ana_iplik(pi.hThread);
@@ -163,6 +202,9 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
     const auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(son_an - std::chrono::steady_clock::now());
     const DWORD bekle = static_cast<DWORD>(std::max<long long>(0, kalan.count()));
     const bool bitti = WaitForSingleObject(surec.get(), bekle) == WAIT_OBJECT_0;
+    DWORD kod = 0;
+    if (bitti && GetExitCodeProcess(surec.get(), &kod))
+        sonuc.cikis_kodu = static_cast<int>(kod);
     // Ending the job closes every pipe end its processes held, so the readers finish.
     TerminateJobObject(is_nesnesi.get(), 1);
     cikti_okuyucu.join();
