@@ -7,7 +7,7 @@
 #include "app/baslangic.hpp"
 #include "app/diyaloglar.hpp"
 #include "app/geometri.hpp"
-#include "app/hata_aciklama.hpp"
+#include "ortak/hata_aciklama.hpp"
 #include "app/hata_penceresi.hpp"
 #include "app/nurvela_ui.hpp"
 #include "app/toast.hpp"
@@ -74,11 +74,7 @@ void birlestir_ornegi(NurvelaUI& ui, const fs::path& klasor)
     const auto pdf_yaz = [&](const char* ad, int sayfa_sayisi) {
         pdf::Belge b = pdf::Belge::yeni();
         for (int i = 0; i < sayfa_sayisi; ++i)
-            pdf::mu([&](fz_context* c) {
-                pdf_obj* s = pdf_add_page(c, b.pdf(), fz_make_rect(0, 0, 595, 842), 0, nullptr, nullptr);
-                pdf_insert_page(c, b.pdf(), -1, s);
-                pdf_drop_obj(c, s);
-            });
+            b.bos_sayfa_ekle(595, 842);
         pdf::kaydet(b, klasor / ad);
         return klasor / ad;
     };

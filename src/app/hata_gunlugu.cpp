@@ -1,7 +1,7 @@
 #include "app/hata_gunlugu.hpp"
 
 #include "app/baslangic.hpp"
-#include "app/hata_aciklama.hpp"
+#include "ortak/hata_aciklama.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/utf8.hpp"
 

@@ -1,6 +1,6 @@
 #include "app/hata_metni.hpp"
 
-#include "app/hata_aciklama.hpp"
+#include "ortak/hata_aciklama.hpp"
 #include "app/hata_gunlugu.hpp"
 #include "donusturucu/donusum_hatasi.hpp"
 #include "ortak/utf8.hpp"

@@ -2,7 +2,7 @@
 // and an exit that abandons whatever background work is still running.
 
 #include "app/baslangic.hpp"
-#include "app/hata_aciklama.hpp"
+#include "ortak/hata_aciklama.hpp"
 #include "donusturucu/kurulum.hpp"
 #include "app/nurvela_ui.hpp"
 #include "app/platform.hpp"

@@ -2,6 +2,7 @@
 
 #include "ortak/dosya.hpp"
 
+#include <exception>
 #include <system_error>
 
 namespace nurvela {
@@ -16,7 +17,7 @@ pdf::Belge kaynak_ac(const std::filesystem::path& yol, bool bellekte)
         const auto boyut = std::filesystem::file_size(yol, ec);
         belge = bellekte && !ec && boyut <= BELLEK_SINIRI ? pdf::Belge::bellekte_ac(yol) : pdf::Belge::ac(yol);
     } catch (const std::exception&) {
-        throw SikistirmaHatasi("PDF açılamadı: " + ad);
+        std::throw_with_nested(SikistirmaHatasi("PDF açılamadı: " + ad));
     }
     if (belge.kilitli())
         throw SikistirmaHatasi("PDF şifreli: " + ad);
@@ -28,7 +29,7 @@ void hedefe_kaydet(pdf::Belge& belge, const std::filesystem::path& hedef)
     try {
         pdf::kaydet(belge, hedef, pdf::KayitAyari::sikistirilmis(4));
     } catch (const std::exception&) {
-        throw SikistirmaHatasi("Dosya yazılamadı: " + utf8(hedef.filename()));
+        std::throw_with_nested(SikistirmaHatasi("Dosya yazılamadı: " + utf8(hedef.filename())));
     }
 }
 

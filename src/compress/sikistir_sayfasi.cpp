@@ -4,6 +4,7 @@
 #include "app/durum.hpp"
 #include "app/renk.hpp"
 #include "app/stil.hpp"
+#include "ortak/hata_aciklama.hpp"
 #include "ortak/sayi.hpp"
 #include "compress/sikistirma.hpp"
 
@@ -332,9 +333,10 @@ void SikistirSayfasi::_sikistir_thread(const IsBaglami& is, QPointer<SikistirSay
     SikistirmaOzeti ozet;
     try {
         ozet = sikistirma_isi(girdiler, cikti, mod, hedef_mb_toplam, bildirim, is.dur);
-    } catch (const std::exception& e) {
+    } catch (...) {
         // The job catches every file's failure itself; this is only for the unforeseen.
-        ozet.metin = "❌ " + std::string(e.what());
+        is.gunluge_yaz("Sıkıştırma", std::current_exception());
+        ozet.metin = "❌ " + beklenmeyen_hata_metni(std::current_exception());
         ozet.uyari = true;
     }
     _progress(is.ui, bar, std::nullopt);

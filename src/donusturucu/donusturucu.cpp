@@ -30,12 +30,12 @@ fs::path Donusturucu::pdf_yap(const fs::path& dosya_yolu)
     if (!fs::is_regular_file(dosya_yolu, ec))
         throw DonusumHatasi("Dosya bulunamadı veya erişilemiyor.");
 
-    const std::optional<std::string> tur = tur_bul(dosya_yolu);
+    const std::optional<DosyaTuru> tur = tur_bul(dosya_yolu);
     if (!tur) {
         const std::string u = uzanti(dosya_yolu);
         throw DonusumHatasi("Desteklenmeyen dosya türü (" + (u.empty() ? std::string("?") : u) + ").");
     }
-    if (*tur == "pdf") {
+    if (*tur == DosyaTuru::pdf) {
         pdf_dogrula(dosya_yolu);
         return dosya_yolu;
     }
@@ -51,12 +51,19 @@ fs::path Donusturucu::pdf_yap(const fs::path& dosya_yolu)
     // The conversion runs without the lock: two threads converting the same file
     // each write their own output, and the later store wins.
     const fs::path hedef = temp_yol(dosya_yolu);
-    if (*tur == "resim")
+    switch (*tur) {
+    case DosyaTuru::resim:
         resim_pdf(dosya_yolu, hedef);
-    else if (*tur == "metin")
+        break;
+    case DosyaTuru::metin:
         metin_pdf(dosya_yolu, hedef);
-    else
+        break;
+    case DosyaTuru::word:
+    case DosyaTuru::sunum:
+    case DosyaTuru::pdf:   // answered above
         ofis_pdf(dosya_yolu, hedef, *tur);
+        break;
+    }
 
     const auto boyut = fs::file_size(hedef, ec);
     if (ec || boyut == 0)

@@ -6,6 +6,7 @@
 #include "donusturucu/donusum_hatasi.hpp"
 #include "donusturucu/ofis/libre_donustur.hpp"
 #include "donusturucu/ofis/ofis_isci.hpp"
+#include "donusturucu/uzantilar.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -63,9 +64,8 @@ public:
     // The converters pdf_yap dispatches to: each writes a PDF to `hedef` or throws.
     void resim_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
     void metin_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
-    // `tur` is "word" or "sunum".
-    void ofis_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
-                  const std::string& tur);
+    // `tur` is DosyaTuru::word or DosyaTuru::sunum.
+    void ofis_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef, DosyaTuru tur);
 
 private:
     // What the Office chain keeps between jobs (the worker, the LibreOffice path

@@ -2,7 +2,7 @@
 
 #include "donusturucu/uzantilar.hpp"
 #include "ortak/dosya.hpp"
-#include "ortak/tur_adi.hpp"
+#include "ortak/hata_aciklama.hpp"
 
 namespace nurvela {
 
@@ -27,7 +27,7 @@ std::filesystem::path guvenli_pdf_yap(Donusturucu* donusturucu, const std::strin
                 // The log never stands between the user and the message.
             }
         }
-        throw DonusumHatasi("Beklenmeyen hata (" + hata_tur_adi(hata) + ").");
+        std::throw_with_nested(DonusumHatasi(beklenmeyen_hata_metni(hata)));
     }
 }
 

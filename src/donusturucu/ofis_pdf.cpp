@@ -20,8 +20,7 @@ void Donusturucu::kapat()
     ofis_->kapat();
 }
 
-void Donusturucu::ofis_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
-                           const std::string& tur)
+void Donusturucu::ofis_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef, DosyaTuru tur)
 {
     ofis_->ofis_pdf(kaynak, hedef, tur);
 }

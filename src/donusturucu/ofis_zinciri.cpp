@@ -24,7 +24,7 @@ OfisZinciri::OfisZinciri(fs::path gecici_klasor, DurumBildir bildir, OfisAyari a
 {
 }
 
-void OfisZinciri::ofis_pdf(const fs::path& kaynak, const fs::path& hedef, const std::string& tur)
+void OfisZinciri::ofis_pdf(const fs::path& kaynak, const fs::path& hedef, DosyaTuru tur)
 {
     std::vector<std::string> nedenler;
 
@@ -65,10 +65,10 @@ void OfisZinciri::ofis_pdf(const fs::path& kaynak, const fs::path& hedef, const 
 // Office exports beside the target under a name of its own, and only an export
 // finished in time is moved into place: a job given up as stuck may still write
 // when Office comes back, and must not write over what LibreOffice has put there.
-bool OfisZinciri::ofis_ile(const fs::path& kaynak, const fs::path& hedef, const std::string& tur)
+bool OfisZinciri::ofis_ile(const fs::path& kaynak, const fs::path& hedef, DosyaTuru tur)
 {
     const fs::path ara = hedef.parent_path() / utf8_yol(utf8(hedef.stem()) + ".ofis.pdf");
-    const bool sunum = tur == "sunum";
+    const bool sunum = tur == DosyaTuru::sunum;
     isci_.calistir(
         [kaynak, ara, sunum](OfisOtomasyonu& o) {
             if (sunum)

@@ -27,9 +27,9 @@ class OfisZinciri {
 public:
     OfisZinciri(std::filesystem::path gecici_klasor, DurumBildir bildir, OfisAyari ayar = {});
 
-    // Writes the PDF of `kaynak` ("word" or "sunum" by `tur`) to `hedef`, or throws
-    // DonusumHatasi with the reasons of every way tried.
-    void ofis_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef, const std::string& tur);
+    // Writes the PDF of `kaynak` (a word-processor document or a presentation, by
+    // `tur`) to `hedef`, or throws DonusumHatasi with the reasons of every way tried.
+    void ofis_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef, DosyaTuru tur);
 
     // The LibreOffice program, searched once for this chain.
     std::optional<std::filesystem::path> libreoffice_bul();
@@ -41,7 +41,7 @@ public:
     const OfisIsci& isci() const { return isci_; }
 
 private:
-    bool ofis_ile(const std::filesystem::path& kaynak, const std::filesystem::path& hedef, const std::string& tur);
+    bool ofis_ile(const std::filesystem::path& kaynak, const std::filesystem::path& hedef, DosyaTuru tur);
 
     std::filesystem::path gecici_klasor_;
     DurumBildir bildir_;

@@ -2,6 +2,8 @@
 
 #include "pdf/belge.hpp"
 
+#include <exception>
+
 namespace nurvela {
 
 void Donusturucu::pdf_dogrula(const std::filesystem::path& yol)
@@ -17,7 +19,7 @@ void Donusturucu::pdf_dogrula(const std::filesystem::path& yol)
     } catch (const DonusumHatasi&) {
         throw;
     } catch (const std::exception& e) {
-        throw DonusumHatasi(std::string("PDF açılamadı (dosya bozuk olabilir): ") + e.what());
+        std::throw_with_nested(DonusumHatasi(std::string("PDF açılamadı (dosya bozuk olabilir): ") + e.what()));
     }
 }
 

@@ -12,11 +12,13 @@ const std::vector<std::string> METIN_UZANTILARI = {".txt"};
 
 namespace {
 
+const std::vector<std::string> PDF_UZANTILARI = {".pdf"};
+
 std::vector<std::string> hepsi()
 {
-    std::vector<std::string> v = {".pdf"};
-    for (const auto* tablo : {&RESIM_UZANTILARI, &WORD_UZANTILARI, &SUNUM_UZANTILARI, &METIN_UZANTILARI})
-        v.insert(v.end(), tablo->begin(), tablo->end());
+    std::vector<std::string> v;
+    for (const DosyaTuruBilgisi& b : dosya_turleri())
+        v.insert(v.end(), b.uzantilar->begin(), b.uzantilar->end());
     return v;
 }
 
@@ -83,21 +85,32 @@ std::string uzanti(const std::filesystem::path& yol)
     return ad.substr(nokta);
 }
 
-std::optional<std::string> tur_bul(const std::filesystem::path& yol)
+const std::vector<DosyaTuruBilgisi>& dosya_turleri()
+{
+    static const std::vector<DosyaTuruBilgisi> tablo = {
+        {DosyaTuru::pdf, "pdf", &PDF_UZANTILARI},       {DosyaTuru::resim, "resim", &RESIM_UZANTILARI},
+        {DosyaTuru::word, "word", &WORD_UZANTILARI},    {DosyaTuru::sunum, "sunum", &SUNUM_UZANTILARI},
+        {DosyaTuru::metin, "metin", &METIN_UZANTILARI},
+    };
+    return tablo;
+}
+
+std::string_view tur_adi(DosyaTuru tur)
+{
+    for (const DosyaTuruBilgisi& b : dosya_turleri())
+        if (b.tur == tur)
+            return b.ad;
+    return {};
+}
+
+std::optional<DosyaTuru> tur_bul(const std::filesystem::path& yol)
 {
     const std::string u = kucuk_harf(uzanti(yol));
     if (u.empty())
         return std::nullopt;
-    if (u == ".pdf")
-        return "pdf";
-    if (icinde(RESIM_UZANTILARI, u))
-        return "resim";
-    if (icinde(WORD_UZANTILARI, u))
-        return "word";
-    if (icinde(SUNUM_UZANTILARI, u))
-        return "sunum";
-    if (icinde(METIN_UZANTILARI, u))
-        return "metin";
+    for (const DosyaTuruBilgisi& b : dosya_turleri())
+        if (icinde(*b.uzantilar, u))
+            return b.tur;
     return std::nullopt;
 }
 

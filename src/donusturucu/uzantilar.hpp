@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nurvela {
@@ -34,9 +35,21 @@ const UzantiTablolari& uzanti_tablolari(bool donusturucu_var);
 // dot at the very start of the name begins no extension. Empty when there is none.
 std::string uzanti(const std::filesystem::path& yol);
 
-// "pdf", "resim", "word", "sunum" or "metin" by the (case-blind) extension;
-// nothing for any other file.
-std::optional<std::string> tur_bul(const std::filesystem::path& yol);
+// The kinds of file the program takes, each with its extension table.
+enum class DosyaTuru { pdf, resim, word, sunum, metin };
+
+struct DosyaTuruBilgisi {
+    DosyaTuru tur;
+    std::string_view ad;                       // "pdf", "resim", "word", "sunum", "metin"
+    const std::vector<std::string>* uzantilar;
+};
+
+// In the order of DESTEKLENEN_UZANTILAR.
+const std::vector<DosyaTuruBilgisi>& dosya_turleri();
+std::string_view tur_adi(DosyaTuru tur);
+
+// The kind by the (case-blind) extension; nothing for any other file.
+std::optional<DosyaTuru> tur_bul(const std::filesystem::path& yol);
 
 // ASCII lower-casing; extensions and the names compared with them need no more.
 std::string kucuk_harf(std::string metin);

@@ -2,7 +2,7 @@
 // source is turned into a PDF first; one that cannot be stops the command before
 // anything is written, while a PDF that cannot be read at merge time is skipped.
 
-#include "motor/cevir.hpp"
+#include "donusturucu/kopru.hpp"
 #include "motor/komutlar.hpp"
 
 #include "merge/birlestirme.hpp"
@@ -23,7 +23,7 @@ int komut_birlestir(const Argumanlar& a)
     for (size_t i = 1; i < a.size(); ++i) {
         const std::filesystem::path kaynak = utf8_yol(a[i]);
         try {
-            girdiler.push_back(pdfe_cevir(donusturucu, kaynak));
+            girdiler.push_back(guvenli_pdf_yap(&donusturucu, {}, kaynak, {}));
         } catch (const std::exception& e) {
             throw std::runtime_error(utf8(kaynak.filename()) + ": " + e.what());
         }

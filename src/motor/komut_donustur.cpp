@@ -1,7 +1,7 @@
 // nurvela-motor donustur KAYNAK HEDEF: any accepted file to PDF, through the
 // same front door as the window.
 
-#include "motor/cevir.hpp"
+#include "donusturucu/kopru.hpp"
 #include "motor/komutlar.hpp"
 
 #include "pdf/belge.hpp"
@@ -26,7 +26,7 @@ int komut_donustur(const Argumanlar& a)
 
     const GeciciKlasor gecici("nurvela_motor_");
     Donusturucu donusturucu(gecici.yol());
-    fs::path pdf = pdfe_cevir(donusturucu, kaynak);
+    fs::path pdf = guvenli_pdf_yap(&donusturucu, {}, kaynak, {});
     const int sayfa = pdf::Belge::ac(pdf).sayfa_sayisi();
 
     try {

@@ -2,6 +2,7 @@
 // who script their paper-work. A thin table of subcommands over the libraries.
 
 #include "motor/komutlar.hpp"
+#include "ortak/hata_aciklama.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -38,7 +39,11 @@ int main(int argc, char** argv)
             kullanim_yaz(stderr);
             return 2;
         } catch (const std::exception& e) {
+            // The sentence for the user, then what the libraries said (there is no
+            // error log on the command line).
             std::fprintf(stderr, "%s\n", e.what());
+            for (const std::string& neden : nurvela::hata_nedenleri(std::current_exception()))
+                std::fprintf(stderr, "  Neden: %s\n", neden.c_str());
             return 1;
         }
     }

@@ -3,6 +3,7 @@
 #include "donusturucu/donusturucu.hpp"
 #include "donusturucu/kare.hpp"
 #include "donusturucu/kopru.hpp"
+#include "ortak/hata_aciklama.hpp"
 #include "donusturucu/kurulum.hpp"
 
 #include "fikstur.hpp"
@@ -249,6 +250,10 @@ TEST_F(Resim, YaridaKesilenResimBeklenmeyenHataOlur)
         ADD_FAILURE() << "a truncated file converted";
     } catch (const DonusumHatasi& e) {
         EXPECT_THAT(e.what(), ::testing::MatchesRegex("Beklenmeyen hata \\([A-Za-z_]+\\)\\."));
+        // The library's own account stays attached as the cause.
+        const std::vector<std::string> nedenler = hata_nedenleri(std::current_exception());
+        ASSERT_EQ(nedenler.size(), 1u);
+        EXPECT_THAT(nedenler[0], ::testing::HasSubstr("VError"));
     }
     EXPECT_EQ(basliklar, std::vector<std::string>{"Dönüştürme: kesik.png"});
 }

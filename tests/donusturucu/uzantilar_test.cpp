@@ -9,7 +9,7 @@ TEST(Uzantilar, TurUzantidanBulunur)
 {
     const struct {
         const char* ad;
-        std::optional<std::string> tur;
+        std::optional<std::string_view> tur;
     } durumlar[] = {
         {"belge.pdf", "pdf"},        {"RAPOR.PDF", "pdf"},      {"SCAN.JPG", "resim"},
         {"scan.jpg", "resim"},       {"foto.Heic", "resim"},    {"a.b.tiff", "resim"},
@@ -18,8 +18,10 @@ TEST(Uzantilar, TurUzantidanBulunur)
         {"sheet.XLSX", std::nullopt}, {".txt", std::nullopt},   {"..gizli.txt", "metin"},
         {"klasor.pdf/dosya", std::nullopt},
     };
-    for (const auto& d : durumlar)
-        EXPECT_EQ(tur_bul(d.ad), d.tur) << d.ad;
+    for (const auto& d : durumlar) {
+        const std::optional<DosyaTuru> tur = tur_bul(d.ad);
+        EXPECT_EQ(tur ? std::optional<std::string_view>(tur_adi(*tur)) : std::nullopt, d.tur) << d.ad;
+    }
 }
 
 TEST(Uzantilar, TablolarVeDiyalogFiltresi)

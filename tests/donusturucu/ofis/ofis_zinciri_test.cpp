@@ -43,7 +43,7 @@ protected:
     {
         dosya_yaz(k / ad, "belge");
         try {
-            z.ofis_pdf(k / ad, hedef, ad.ends_with(".pptx") ? "sunum" : "word");
+            z.ofis_pdf(k / ad, hedef, ad.ends_with(".pptx") ? DosyaTuru::sunum : DosyaTuru::word);
             return "";
         } catch (const DonusumHatasi& h) {
             const std::string m = h.what();
