@@ -27,12 +27,12 @@ AyarlarPenceresi::AyarlarPenceresi(NurvelaUI& ana) : QDialog(&ana)
          std::max(0, ana_alan.y() + yari_asagi(ana_alan.height()) - 120));
 
     auto* duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(18, 18, 18, 14);
+    duzen->setContentsMargins(18, 18, 18, 0);
     duzen->setSpacing(0);
 
     auto* baslik = new QLabel(QStringLiteral("⚙  Ayarlar"), this);
     baslik->setFont(yazi_tipi(16, true));
-    baslik->setStyleSheet(QStringLiteral("color: #2C3E50;"));
+    baslik->setStyleSheet(yazi_rengi(u"#2C3E50"));
     baslik->setAlignment(Qt::AlignHCenter);
     duzen->addWidget(baslik);
     duzen->addSpacing(4 + 8);
@@ -56,13 +56,12 @@ AyarlarPenceresi::AyarlarPenceresi(NurvelaUI& ana) : QDialog(&ana)
                                 kutu);
     aciklama->setObjectName(QStringLiteral("aciklama"));
     aciklama->setFont(yazi_tipi(11));
-    aciklama->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(GRI45));
+    aciklama->setStyleSheet(yazi_rengi(GRI45) + QStringLiteral(" background: transparent; border: none;"));
     aciklama->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     aciklama->setContentsMargins(2, 0, 0, 0);   // 18 px from the box's edge, the switch 16
     kutu_duzeni->addWidget(aciklama, 0, Qt::AlignLeft);
     duzen->addWidget(kutu);
     duzen->addSpacing(8 + 4);
-    duzen->addStretch(1);
 
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), this);
     kapat->setObjectName(QStringLiteral("kapat"));
@@ -70,6 +69,9 @@ AyarlarPenceresi::AyarlarPenceresi(NurvelaUI& ana) : QDialog(&ana)
     kapat->setStyleSheet(dolgulu_dugme_stili(RENK.notr, 8));
     connect(kapat, &QPushButton::clicked, this, &QDialog::close);
     duzen->addWidget(kapat, 0, Qt::AlignHCenter);
+    // The button stands right under the box; the window's spare height is below it.
+    duzen->addSpacing(14);
+    duzen->addStretch(1);
 
     show();
 }

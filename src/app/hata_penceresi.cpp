@@ -1,6 +1,7 @@
 #include "app/hata_penceresi.hpp"
 
 #include "app/renk.hpp"
+#include "app/sarilan_etiket.hpp"
 #include "app/stil.hpp"
 
 #include <QFrame>
@@ -22,15 +23,16 @@ QFrame* kart(const Basarisiz& b, QWidget* ust)
     auto* d = new QVBoxLayout(k);
     d->setContentsMargins(10, 6, 10, 6);
     d->setSpacing(2);
-    auto* isim = new QLabel(QStringLiteral("📄  ") + b.isim, k);
+    // A name or a reason may be one long word; both wrap inside it rather than
+    // run past the card.
+    auto* isim = new SarilanEtiket(QStringLiteral("📄  ") + b.isim, 0, k);
+    isim->setObjectName(QStringLiteral("isim"));
     isim->setFont(yazi_tipi(12, true));
-    isim->setStyleSheet(QStringLiteral("color: #2C3E50;"));
-    auto* sebep = new QLabel(b.sebep, k);
+    isim->setStyleSheet(yazi_rengi(u"#2C3E50"));
+    auto* sebep = new SarilanEtiket(b.sebep, 520, k);
+    sebep->setObjectName(QStringLiteral("sebep"));
     sebep->setFont(yazi_tipi(11));
-    sebep->setStyleSheet(QStringLiteral("color: %1;").arg(RENK.tehlike));
-    sebep->setWordWrap(true);
-    sebep->setMaximumWidth(520);
-    sebep->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sebep->setStyleSheet(yazi_rengi(RENK.tehlike));
     d->addWidget(isim);
     d->addWidget(sebep);
     return k;
@@ -54,7 +56,7 @@ HataPenceresi::HataPenceresi(QWidget* ust, const Basarisizlar& basarisizlar, std
     auto* baslik = new QLabel(QStringLiteral("⚠  %1 evrak eklenemedi").arg(basarisizlar.size()), this);
     baslik->setObjectName(QStringLiteral("baslik"));
     baslik->setFont(yazi_tipi(15, true));
-    baslik->setStyleSheet(QStringLiteral("color: %1;").arg(RENK.uyari));
+    baslik->setStyleSheet(yazi_rengi(RENK.uyari));
     duzen->addWidget(baslik);
     duzen->addSpacing(6);
 

@@ -24,6 +24,11 @@ QString dolgulu_dugme_stili(const QString& renk, int yaricap)
         .arg(yaricap);
 }
 
+QString yazi_rengi(QAnyStringView renk)
+{
+    return QStringLiteral("color: %1;").arg(renk.toString());
+}
+
 void zemin_boya(QWidget* w, const QString& renk)
 {
     w->setAutoFillBackground(true);

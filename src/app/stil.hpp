@@ -1,6 +1,7 @@
 #pragma once
 // Fonts and style sheets the shell's windows share. Sizes are pixel sizes.
 
+#include <QAnyStringView>
 #include <QFont>
 #include <QString>
 
@@ -13,6 +14,10 @@ QFont yazi_tipi(int piksel, bool kalin = false);
 // A filled push button with white text and rounded corners (the toolkit's usual
 // button height), darkened a little under the mouse.
 QString dolgulu_dugme_stili(const QString& renk, int yaricap = 6);
+
+// The style sheet that colours a label's text, "color: <renk>;", for a palette
+// entry or a colour name.
+QString yazi_rengi(QAnyStringView renk);
 
 // Paints the widget's own background with `renk` without styling its children.
 void zemin_boya(QWidget* w, const QString& renk);

@@ -1,11 +1,11 @@
 #include "app/toast.hpp"
 
 #include "app/geometri.hpp"
+#include "app/sarilan_etiket.hpp"
 #include "app/stil.hpp"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,7 +18,7 @@ constexpr int SARMA_PX = 500;
 
 Toast::Toast(QWidget* master, const QString& mesaj, const QString& renk)
     : QWidget(master, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      etiket_(new QLabel(mesaj, this)),
+      etiket_(new SarilanEtiket(mesaj, SARMA_PX, this)),
       renk_(renk)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -28,13 +28,12 @@ Toast::Toast(QWidget* master, const QString& mesaj, const QString& renk)
 
     const QFont yazi = yazi_tipi(14, true);
     etiket_->setFont(yazi);
-    etiket_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    // Wrapped at 500 px: a short text keeps its own width, a long one gets exactly 500.
+    etiket_->setStyleSheet(yazi_rengi(u"white") + QStringLiteral(" background: transparent;"));
+    // Wrapped at 500 px, inside a word too: a short text keeps its own width, a
+    // long one gets exactly 500.
     const int dogal = QFontMetrics(yazi).horizontalAdvance(mesaj) + 2;
-    if (dogal > SARMA_PX) {
-        etiket_->setWordWrap(true);
+    if (dogal > SARMA_PX)
         etiket_->setFixedWidth(SARMA_PX);
-    }
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(30, 15, 30, 15);

@@ -42,7 +42,7 @@ void NurvelaUI::_ust_menu_olustur()
 
     auto* logo = new QLabel(QStringLiteral("📋  Nurvela"), ust_bar);
     logo->setFont(yazi_tipi(19, true));
-    logo->setStyleSheet(QStringLiteral("color: #2C3E50;"));
+    logo->setStyleSheet(yazi_rengi(u"#2C3E50"));
     satir->addWidget(logo);
     satir->addSpacing(20);
 
@@ -83,7 +83,7 @@ void NurvelaUI::_ust_menu_olustur()
         auto* ipucu = new QLabel(QStringLiteral("Dosyaları pencereye sürükleyip bırakabilirsiniz"), ust_bar);
         ipucu->setObjectName(QStringLiteral("dnd_ipucu"));
         ipucu->setFont(yazi_tipi(11));
-        ipucu->setStyleSheet(QStringLiteral("color: #95A5A6;"));
+        ipucu->setStyleSheet(yazi_rengi(u"#95A5A6"));
         satir->addSpacing(8);
         satir->addWidget(ipucu);
         satir->addSpacing(8);

@@ -1,6 +1,7 @@
 #include "app/yukleme_sonucu.hpp"
 
 #include "app/renk.hpp"
+#include "app/stil.hpp"
 
 #include <QEvent>
 #include <QLabel>
@@ -49,15 +50,16 @@ void yukleme_sonucu_goster(QLabel* etiket, const QString& basari_metni, const Ba
     for (TiklamaEylemi* eski : etiket->findChildren<TiklamaEylemi*>(QString(), Qt::FindDirectChildrenOnly))
         delete eski;
     etiket->unsetCursor();
+    etiket->setTextFormat(Qt::PlainText);
 
     if (basarisizlar.empty()) {
         etiket->setText(basari_metni);
-        etiket->setStyleSheet(QStringLiteral("color: %1;").arg(RENK.basari));
+        etiket->setStyleSheet(yazi_rengi(RENK.basari));
         return;
     }
     etiket->setText(basari_metni + QStringLiteral("  ·  ⚠ %1 dosya alınamadı (ayrıntı için tıklayın)")
                                        .arg(basarisizlar.size()));
-    etiket->setStyleSheet(QStringLiteral("color: %1;").arg(RENK.uyari));
+    etiket->setStyleSheet(yazi_rengi(RENK.uyari));
     etiket->setCursor(Qt::PointingHandCursor);
     new TiklamaEylemi(etiket, basarisizlar, hata_penceresi);
     hata_penceresi(basarisizlar);

@@ -40,7 +40,9 @@ BirlestirSatiri::BirlestirSatiri(int sira, const QString& isim, int sayfa_sayisi
     satir->addWidget(rozet);
 
     auto* ad = new QLabel(isim, this);
-    ad->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromUtf8(GRI20)));
+    ad->setObjectName(QStringLiteral("ad"));
+    ad->setTextFormat(Qt::PlainText);   // a file name, never markup
+    ad->setStyleSheet(yazi_rengi(GRI20));
     ad->setFont(yazi_tipi(13));
     satir->addSpacing(10);
     satir->addWidget(ad, 1);
@@ -48,7 +50,7 @@ BirlestirSatiri::BirlestirSatiri(int sira, const QString& isim, int sayfa_sayisi
 
     auto* sayfa = new QLabel(QStringLiteral("%1 s.").arg(sayfa_sayisi), this);
     sayfa->setFont(yazi_tipi(11));
-    sayfa->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromUtf8(GRI50)));
+    sayfa->setStyleSheet(yazi_rengi(GRI50));
     satir->addWidget(sayfa);
 
     const QString ok_stili =

@@ -18,6 +18,7 @@ void AyirSayfasi::_ayir_sayfasini_diz()
 {
     auto* duzen = new QVBoxLayout(this);
     _ayir_durum = new QLabel(this);
+    _ayir_durum->setTextFormat(Qt::PlainText);
     _ayir_durum->setFont(yazi_tipi(12));
     duzen->addWidget(_ayir_durum);
     duzen->addStretch(1);
@@ -26,7 +27,7 @@ void AyirSayfasi::_ayir_sayfasini_diz()
 void AyirSayfasi::birakilanlari_al(const std::vector<std::filesystem::path>& alinanlar)
 {
     _ayir_durum->setText(QStringLiteral("⏳ Yükleniyor..."));
-    _ayir_durum->setStyleSheet(QStringLiteral("color: %1;").arg(GRI50));
+    _ayir_durum->setStyleSheet(yazi_rengi(GRI50));
     std::thread(&AyirSayfasi::_ayir_sayfalari_cikar, kabuk_.ui_kanali(), alinanlar).detach();
 }
 

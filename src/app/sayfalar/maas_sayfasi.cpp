@@ -17,6 +17,7 @@ void MaasSayfasi::_maas_sayfasini_diz()
 {
     auto* duzen = new QVBoxLayout(this);
     _maas_yol_lbl = new QLabel(this);
+    _maas_yol_lbl->setTextFormat(Qt::PlainText);
     _maas_yol_lbl->setFont(yazi_tipi(12));
     duzen->addWidget(_maas_yol_lbl);
     duzen->addStretch(1);
@@ -26,7 +27,7 @@ void MaasSayfasi::birakilanlari_al(const std::vector<std::filesystem::path>& ali
 {
     _maas_klasor = alinanlar.front();
     _maas_yol_lbl->setText(qyol(_maas_klasor));
-    _maas_yol_lbl->setStyleSheet(QStringLiteral("color: %1;").arg(GRI20));
+    _maas_yol_lbl->setStyleSheet(yazi_rengi(GRI20));
     _maas_dosyalari_tara();
 }
 
