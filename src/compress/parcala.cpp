@@ -3,7 +3,7 @@
 // still comes out too large is written again, as two halves.
 
 #include "compress/kaynak.hpp"
-#include "compress/resimler.hpp"
+#include "pdf/resimler.hpp"
 #include "compress/sikistirma.hpp"
 #include "ortak/ad_anahtari.hpp"
 #include "ortak/dosya.hpp"

@@ -2,21 +2,17 @@
 // Pages are rendered on every core: the page's display list is made under the
 // document's lock, the drawing and the JPEG encoding run outside it.
 
-#include "compress/jpeg.hpp"
+#include "donusturucu/jpeg.hpp"
 #include "compress/kaynak.hpp"
 #include "compress/paralel.hpp"
 #include "compress/sikistirma.hpp"
 #include "ortak/dosya.hpp"
+#include "pdf/ciz.hpp"
 #include "pdf/resim_sayfasi.hpp"
 
 #include <mutex>
 
 namespace nurvela {
-namespace {
-
-using ListeTutamak = pdf::Tutamak<fz_display_list, fz_drop_display_list>;
-
-} // namespace
 
 void sikistir_rasterize(const std::filesystem::path& kaynak, const std::filesystem::path& hedef, int dpi,
                         int kalite)
@@ -28,30 +24,25 @@ void sikistir_rasterize(const std::filesystem::path& kaynak, const std::filesyst
     const float olcek = dpi / 72.0f;
 
     auto ciz = [&](int i) -> Jpeg {
-        ListeTutamak liste;
+        pdf::SayfaListesi liste;
         {
             std::lock_guard kilit(belge_kilidi);
-            pdf::SayfaTutamak sayfa(pdf::mu([&](fz_context* c) { return fz_load_page(c, belge.fz(), i); }));
-            liste = ListeTutamak(pdf::mu([&](fz_context* c) { return fz_new_display_list_from_page(c, sayfa.get()); }));
+            liste = pdf::SayfaListesi(belge, i);
         }
         // The list holds the document's fonts and images: it lets them go under the lock.
         auto listeyi_birak = [&] {
             std::lock_guard kilit(belge_kilidi);
             liste.birak();
         };
-        pdf::PikselTutamak piksel;
+        pdf::RgbGoruntu g;
         try {
-            piksel = pdf::PikselTutamak(pdf::mu([&](fz_context* c) {
-                return fz_new_pixmap_from_display_list(c, liste.get(), fz_scale(olcek, olcek), fz_device_rgb(c), 0);
-            }));
+            g = liste.ciz(pdf::Olcu::zoom(olcek));
         } catch (...) {
             listeyi_birak();
             throw;
         }
         listeyi_birak();
-        fz_context* c = pdf::baglam();
-        return jpeg_kodla(fz_pixmap_samples(c, piksel.get()), fz_pixmap_width(c, piksel.get()),
-                          fz_pixmap_height(c, piksel.get()), 3, fz_pixmap_stride(c, piksel.get()), kalite);
+        return jpeg_kodla(g.veri.data(), g.en, g.boy, 3, static_cast<std::ptrdiff_t>(g.en) * 3, kalite);
     };
     auto ekle = [&](int, Jpeg&& jpeg) {
         // The page keeps its size to the pixel: pixels x 72 / dpi points.

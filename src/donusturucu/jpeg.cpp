@@ -1,34 +1,19 @@
-#include "compress/jpeg.hpp"
+#include "donusturucu/jpeg.hpp"
 
-#include "compress/hata.hpp"
-
-#include <vips/vips8>
+#include "donusturucu/vips.hpp"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <mutex>
+#include <stdexcept>
 
 namespace nurvela {
 
-void vips_hazirla()
-{
-    static std::once_flag bayrak;
-    std::call_once(bayrak, [] {
-        if (VIPS_INIT("nurvela"))
-            throw SikistirmaHatasi("Görüntü kitaplığı başlatılamadı");
-        // The images come from memory that is freed after each call: a cached
-        // operation would only hold on to it.
-        vips_cache_set_max(0);
-    });
-}
-
-namespace {
-
 using vips::VImage;
 
-Jpeg kodla(VImage resim, int kalite, int max_px)
+Jpeg jpeg_kodla(VImage resim, int kalite, int max_px)
 {
+    vips_hazirla();
     const int uzun = std::max(resim.width(), resim.height());
     if (max_px > 0 && uzun > max_px)
         resim = resim.resize(static_cast<double>(max_px) / uzun, VImage::option()->set("kernel", VIPS_KERNEL_LANCZOS3));
@@ -45,8 +30,6 @@ Jpeg kodla(VImage resim, int kalite, int max_px)
     return sonuc;
 }
 
-} // namespace
-
 Jpeg jpeg_kodla(const std::uint8_t* piksel, int en, int boy, int bant, std::ptrdiff_t adim, int kalite, int max_px)
 {
     vips_hazirla();
@@ -62,7 +45,7 @@ Jpeg jpeg_kodla(const std::uint8_t* piksel, int en, int boy, int bant, std::ptrd
                                            VIPS_FORMAT_UCHAR);
     resim = resim.copy(VImage::option()->set(
         "interpretation", bant == 1 ? VIPS_INTERPRETATION_B_W : VIPS_INTERPRETATION_sRGB));
-    return kodla(resim, kalite, max_px);
+    return jpeg_kodla(resim, kalite, max_px);
 }
 
 Jpeg jpeg_yeniden_kodla(const std::uint8_t* jpeg, std::size_t boyut, int kalite, int max_px)
@@ -84,8 +67,8 @@ Jpeg jpeg_yeniden_kodla(const std::uint8_t* jpeg, std::size_t boyut, int kalite,
                                                                          ->set("access", VIPS_ACCESS_SEQUENTIAL));
     if (resim.format() != VIPS_FORMAT_UCHAR || (resim.bands() != 1 && resim.bands() != 3) ||
         (resim.bands() == 3 && resim.interpretation() != VIPS_INTERPRETATION_sRGB))
-        throw SikistirmaHatasi("JPEG gri ya da RGB değil");
-    return kodla(resim, kalite, max_px);
+        throw std::runtime_error("JPEG gri ya da RGB değil");
+    return jpeg_kodla(resim, kalite, max_px);
 }
 
 } // namespace nurvela

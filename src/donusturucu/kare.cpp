@@ -1,11 +1,11 @@
 #include "donusturucu/kare.hpp"
 
 #include "donusturucu/donusturucu.hpp"
+#include "donusturucu/jpeg.hpp"
 #include "pdf/resim_sayfasi.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 using vips::VImage;
 
@@ -87,16 +87,10 @@ void kareyi_ekle(VImage im, pdf::Belge& pdf)
     if (dondurulecek_mi(im))
         im = im.copy_memory().autorot();
 
-    VipsBlob* blob = im.jpegsave_buffer(VImage::option()
-                                            ->set("Q", 88)
-                                            ->set("optimize_coding", true)
-                                            ->set("strip", true));
-    const std::unique_ptr<VipsBlob, void (*)(VipsBlob*)> jpeg(blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); });
-    std::size_t boyut = 0;
-    const auto* veri = static_cast<const unsigned char*>(vips_blob_get(jpeg.get(), &boyut));
-
-    const SayfaBoyutu sayfa = sayfa_boyutu({im.width(), im.height()});
-    pdf::jpeg_sayfasi_ekle(pdf, veri, boyut, static_cast<float>(sayfa.en), static_cast<float>(sayfa.boy));
+    const Jpeg jpeg = jpeg_kodla(im, 88);
+    const SayfaBoyutu sayfa = sayfa_boyutu({jpeg.en, jpeg.boy});
+    pdf::jpeg_sayfasi_ekle(pdf, jpeg.veri.data(), jpeg.veri.size(), static_cast<float>(sayfa.en),
+                           static_cast<float>(sayfa.boy));
 }
 
 } // namespace nurvela

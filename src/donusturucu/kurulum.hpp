@@ -7,7 +7,8 @@
 
 namespace nurvela {
 
-// Throws when libvips cannot start. Later calls after a success do nothing.
+// Starts libvips (vips.hpp) and libheif. Throws when libvips cannot start; later
+// calls after a success do nothing.
 void donusturucu_hazirla();
 
 // Whether HEIC decoding (libheif with an HEVC decoder) could be set up.

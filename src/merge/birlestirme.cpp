@@ -24,8 +24,7 @@ BirlestirmeSonucu pdfleri_birlestir(const std::vector<std::filesystem::path>& gi
                 pdf::sayfalari_kopyala(yeni, kaynak);
             } catch (...) {
                 // Leave no half of a document behind.
-                const int simdi = yeni.sayfa_sayisi();
-                pdf::mu([&](fz_context* c) { pdf_delete_page_range(c, yeni.pdf(), once, simdi); });
+                yeni.sayfalari_sil(once, yeni.sayfa_sayisi());
                 throw;
             }
         } catch (const std::exception&) {

@@ -1,6 +1,8 @@
 #pragma once
 // MuPDF contexts. One process-wide base context with real locks; every thread that
 // touches MuPDF gets its own clone on first use, dropped when the thread ends.
+// This header and tutamak.hpp are the layer's inside: they include MuPDF, whose
+// headers only the layer itself (and the tests' fixture makers) can see.
 //
 // mu() is the only bridge between MuPDF's setjmp errors and C++ exceptions:
 // it runs a callable inside fz_try on this thread's context and rethrows a

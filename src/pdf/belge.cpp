@@ -1,6 +1,8 @@
 #include "pdf/belge.hpp"
 
 #include "ortak/dosya.hpp"
+#include "pdf/sayfa_yaz.hpp"
+#include "pdf/tutamak.hpp"
 
 namespace nurvela::pdf {
 
@@ -13,7 +15,7 @@ int dondurme_duzelt(int derece)
 Belge Belge::ac(const std::filesystem::path& yol)
 {
     const std::string ad = utf8(yol);
-    Belge b(BelgeTutamak(mu([&](fz_context* c) { return pdf_open_document(c, ad.c_str()); })));
+    Belge b(Opak<pdf_document>(mu([&](fz_context* c) { return pdf_open_document(c, ad.c_str()); })));
     b.sifresiz_dene();
     return b;
 }
@@ -24,7 +26,7 @@ Belge Belge::bellekte_ac(const std::filesystem::path& yol)
     TamponTutamak veri(mu([&](fz_context* c) { return fz_read_file(c, ad.c_str()); }));
     using AkisTutamak = Tutamak<fz_stream, fz_drop_stream>;
     AkisTutamak akis(mu([&](fz_context* c) { return fz_open_buffer(c, veri.get()); }));
-    Belge b(BelgeTutamak(mu([&](fz_context* c) { return pdf_open_document_with_stream(c, akis.get()); })));
+    Belge b(Opak<pdf_document>(mu([&](fz_context* c) { return pdf_open_document_with_stream(c, akis.get()); })));
     b.sifresiz_dene();
     return b;
 }
@@ -37,7 +39,7 @@ void Belge::sifresiz_dene()
 
 Belge Belge::yeni()
 {
-    return Belge(BelgeTutamak(mu([](fz_context* c) { return pdf_create_document(c); })));
+    return Belge(Opak<pdf_document>(mu([](fz_context* c) { return pdf_create_document(c); })));
 }
 
 bool Belge::sifre_dene(const std::string& sifre)
@@ -69,11 +71,17 @@ int Belge::sayfa_sayisi() const
     return mu([&](fz_context* c) { return pdf_count_pages(c, pdf()); });
 }
 
-fz_rect Belge::sinir(int sayfa) const
+fz_document* Belge::fz() const noexcept
+{
+    return d_ ? &d_.get()->super : nullptr;
+}
+
+Dikdortgen Belge::sinir(int sayfa) const
 {
     okunabilir_mi();
     SayfaTutamak s(mu([&](fz_context* c) { return fz_load_page(c, fz(), sayfa); }));
-    return mu([&](fz_context* c) { return fz_bound_page(c, s.get()); });
+    const fz_rect r = mu([&](fz_context* c) { return fz_bound_page(c, s.get()); });
+    return {r.x0, r.y0, r.x1, r.y1};
 }
 
 int Belge::dondurme(int sayfa) const
@@ -94,6 +102,20 @@ void Belge::dondurme_yaz(int sayfa, int derece)
         pdf_obj* sayfa_nesnesi = pdf_lookup_page_obj(c, pdf(), sayfa);
         pdf_dict_put_int(c, sayfa_nesnesi, PDF_NAME(Rotate), r);
     });
+}
+
+void Belge::bos_sayfa_ekle(float en, float boy, int konum)
+{
+    icerikli_sayfa_ekle(*this, en, boy, nullptr, {}, konum);
+}
+
+void Belge::sayfalari_sil(int ilk, int son)
+{
+    const int n = sayfa_sayisi();
+    if (ilk < 0 || son > n || ilk > son)
+        throw PdfHatasi("page range " + std::to_string(ilk) + ".." + std::to_string(son) + " outside " +
+                        std::to_string(n) + " pages");
+    mu([&](fz_context* c) { pdf_delete_page_range(c, pdf(), ilk, son); });
 }
 
 } // namespace nurvela::pdf

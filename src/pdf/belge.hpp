@@ -3,12 +3,22 @@
 // that needs a user password is known as locked before anything reads its pages;
 // every page operation on a locked document throws.
 
-#include "pdf/tutamak.hpp"
+#include "pdf/hata.hpp"
+#include "pdf/opak.hpp"
 
 #include <filesystem>
 #include <string>
 
 namespace nurvela::pdf {
+
+// A rectangle in points (or pixels), x to the right and y downwards as MuPDF
+// measures a page.
+struct Dikdortgen {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    float en() const noexcept { return x1 - x0; }
+    float boy() const noexcept { return y1 - y0; }
+};
 
 class Belge {
 public:
@@ -33,22 +43,28 @@ public:
 
     int sayfa_sayisi() const;
     // The page's rectangle in points, its /Rotate applied (what a viewer shows).
-    fz_rect sinir(int sayfa) const;
+    Dikdortgen sinir(int sayfa) const;
     // The page's /Rotate (inherited values included), normalised to 0, 90, 180 or 270.
     int dondurme(int sayfa) const;
     void dondurme_yaz(int sayfa, int derece);
 
-    // Borrowed pointers for code that talks to MuPDF directly through mu().
+    // Inserts an empty page of `en` x `boy` points before page `konum` (-1: after
+    // the last one).
+    void bos_sayfa_ekle(float en, float boy, int konum = -1);
+    // Deletes pages [ilk, son). A range outside the document throws.
+    void sayfalari_sil(int ilk, int son);
+
+    // Borrowed pointers for the layer's own code; outside the layer the types are opaque.
     pdf_document* pdf() const noexcept { return d_.get(); }
-    fz_document* fz() const noexcept { return d_ ? &d_.get()->super : nullptr; }
+    fz_document* fz() const noexcept;
 
     // Throws unless the document is open and unlocked.
     void okunabilir_mi() const;
 
 private:
-    explicit Belge(BelgeTutamak d) : d_(std::move(d)) {}
+    explicit Belge(Opak<pdf_document> d) : d_(std::move(d)) {}
     void sifresiz_dene();
-    BelgeTutamak d_;
+    Opak<pdf_document> d_;
     bool kilitli_ = false;
 };
 

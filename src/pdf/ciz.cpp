@@ -1,43 +1,139 @@
 #include "pdf/ciz.hpp"
 
-#include <cstring>
+#include "pdf/tutamak.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace nurvela::pdf {
+namespace {
 
-RgbGoruntu sayfa_ciz_matris(const Belge& belge, int sayfa, fz_matrix matris)
+Dikdortgen dikdortgen(const fz_rect& r)
+{
+    return {r.x0, r.y0, r.x1, r.y1};
+}
+
+// The transformation that draws a box `r` at the size `olcu` asks for.
+fz_matrix matris(const fz_rect& r, const Olcu& olcu)
+{
+    if (olcu.tur == Olcu::Tur::zoom)
+        return fz_scale(olcu.zoom_degeri, olcu.zoom_degeri);
+    const float pw = r.x1 - r.x0, ph = r.y1 - r.y0;
+    if (pw <= 0 || ph <= 0)
+        throw PdfHatasi("page has no area");
+    if (olcu.en <= 0 || olcu.boy <= 0)
+        throw PdfHatasi("empty size asked for");
+    int en = olcu.en, boy = olcu.boy;
+    if (olcu.tur == Olcu::Tur::sigdir) {
+        const double s = std::min(static_cast<double>(en) / pw, static_cast<double>(boy) / ph);
+        en = std::clamp(static_cast<int>(std::lround(pw * s)), 1, en);
+        boy = std::clamp(static_cast<int>(std::lround(ph * s)), 1, boy);
+    }
+    // Shrink the scale a hair so MuPDF's rounding cannot add a pixel.
+    return fz_scale((en - 0.01f) / pw, (boy - 0.01f) / ph);
+}
+
+// Draws what `calistir` sends to a device (a page or a display list whose box is
+// `r`) into the caller's pixels, the way fz_new_pixmap_from_page does into a
+// pixmap of its own: the same rounded box, white first, the matrix on the device.
+// The pixmap only borrows the samples; dropping it leaves them to the caller.
+template <class Calistir>
+void tampona_ciz(const fz_rect& r, const Olcu& olcu, const TamponIste& iste, Calistir calistir)
+{
+    const fz_matrix ctm = matris(r, olcu);
+    const fz_irect kutu = fz_round_rect(fz_transform_rect(r, ctm));
+    const int en = std::max(0, kutu.x1 - kutu.x0), boy = std::max(0, kutu.y1 - kutu.y0);
+    const RgbTampon t = iste(en, boy);
+    if (t.en != en || t.boy != boy)
+        throw PdfHatasi("pixel buffer is " + std::to_string(t.en) + "x" + std::to_string(t.boy) + ", the page " +
+                        std::to_string(en) + "x" + std::to_string(boy));
+    if (en == 0 || boy == 0)
+        return;
+    if (!t.veri || t.adim < static_cast<std::ptrdiff_t>(en) * 3 || t.adim > INT_MAX)
+        throw PdfHatasi("pixel buffer rows do not fit the page");
+    PikselTutamak p(mu([&](fz_context* c) {
+        return fz_new_pixmap_with_data(c, fz_device_rgb(c), en, boy, nullptr, 0, static_cast<int>(t.adim), t.veri);
+    }));
+    p->x = kutu.x0;
+    p->y = kutu.y0;
+    CihazTutamak cihaz(mu([&](fz_context* c) {
+        fz_clear_pixmap_with_value(c, p.get(), 0xFF);
+        return fz_new_draw_device(c, ctm, p.get());
+    }));
+    mu([&](fz_context* c) {
+        calistir(c, cihaz.get());
+        fz_close_device(c, cihaz.get());
+    });
+}
+
+TamponIste goruntuye(RgbGoruntu& g)
+{
+    return [&g](int en, int boy) {
+        g.en = en;
+        g.boy = boy;
+        g.veri.resize(static_cast<std::size_t>(en) * 3 * static_cast<std::size_t>(boy));
+        return RgbTampon{g.veri.data(), en, boy, static_cast<std::ptrdiff_t>(en) * 3};
+    };
+}
+
+} // namespace
+
+Dikdortgen sayfa_ciz(const Belge& belge, int sayfa, const Olcu& olcu, const TamponIste& tampon)
 {
     belge.okunabilir_mi();
     SayfaTutamak s(mu([&](fz_context* c) { return fz_load_page(c, belge.fz(), sayfa); }));
-    PikselTutamak p(mu([&](fz_context* c) {
-        return fz_new_pixmap_from_page(c, s.get(), matris, fz_device_rgb(c), 0);
-    }));
-    fz_context* c = baglam();
+    const fz_rect r = mu([&](fz_context* c) { return fz_bound_page(c, s.get()); });
+    tampona_ciz(r, olcu, tampon,
+                [&](fz_context* c, fz_device* cihaz) { fz_run_page(c, s.get(), cihaz, fz_identity, nullptr); });
+    return dikdortgen(r);
+}
+
+RgbGoruntu sayfa_ciz(const Belge& belge, int sayfa, const Olcu& olcu)
+{
     RgbGoruntu g;
-    g.en = fz_pixmap_width(c, p.get());
-    g.boy = fz_pixmap_height(c, p.get());
-    const std::ptrdiff_t adim = fz_pixmap_stride(c, p.get());
-    const unsigned char* ornekler = fz_pixmap_samples(c, p.get());
-    const std::size_t satir = static_cast<std::size_t>(g.en) * 3;
-    g.veri.resize(satir * static_cast<std::size_t>(g.boy));
-    for (int y = 0; y < g.boy; ++y)
-        std::memcpy(g.veri.data() + satir * y, ornekler + adim * y, satir);
+    sayfa_ciz(belge, sayfa, olcu, goruntuye(g));
     return g;
 }
 
 RgbGoruntu sayfa_ciz(const Belge& belge, int sayfa, float zoom)
 {
-    return sayfa_ciz_matris(belge, sayfa, fz_scale(zoom, zoom));
+    return sayfa_ciz(belge, sayfa, Olcu::zoom(zoom));
 }
 
 RgbGoruntu sayfa_ciz_boyut(const Belge& belge, int sayfa, int en, int boy)
 {
-    const fz_rect r = belge.sinir(sayfa);
-    const float pw = r.x1 - r.x0, ph = r.y1 - r.y0;
-    if (pw <= 0 || ph <= 0)
-        throw PdfHatasi("page has no area");
-    // Shrink the scale a hair so MuPDF's rounding cannot add a pixel.
-    const float sx = (en - 0.01f) / pw, sy = (boy - 0.01f) / ph;
-    return sayfa_ciz_matris(belge, sayfa, fz_scale(sx, sy));
+    return sayfa_ciz(belge, sayfa, Olcu::boyut(en, boy));
+}
+
+SayfaListesi::SayfaListesi(const Belge& belge, int sayfa)
+{
+    belge.okunabilir_mi();
+    SayfaTutamak s(mu([&](fz_context* c) { return fz_load_page(c, belge.fz(), sayfa); }));
+    l_.reset(mu([&](fz_context* c) { return fz_new_display_list_from_page(c, s.get()); }));
+}
+
+Dikdortgen SayfaListesi::sinir() const
+{
+    if (!l_)
+        throw PdfHatasi("no display list");
+    return dikdortgen(mu([&](fz_context* c) { return fz_bound_display_list(c, l_.get()); }));
+}
+
+Dikdortgen SayfaListesi::ciz(const Olcu& olcu, const TamponIste& tampon) const
+{
+    const Dikdortgen d = sinir();
+    tampona_ciz(fz_make_rect(d.x0, d.y0, d.x1, d.y1), olcu, tampon, [&](fz_context* c, fz_device* cihaz) {
+        fz_run_display_list(c, l_.get(), cihaz, fz_identity, fz_infinite_rect, nullptr);
+    });
+    return d;
+}
+
+RgbGoruntu SayfaListesi::ciz(const Olcu& olcu) const
+{
+    RgbGoruntu g;
+    ciz(olcu, goruntuye(g));
+    return g;
 }
 
 } // namespace nurvela::pdf

@@ -1,6 +1,7 @@
 #include "pdf/kayit.hpp"
 
 #include "ortak/dosya.hpp"
+#include "pdf/tutamak.hpp"
 
 #include <system_error>
 

@@ -1,5 +1,7 @@
 #include "pdf/kopya.hpp"
 
+#include "pdf/tutamak.hpp"
+
 namespace nurvela::pdf {
 
 void SayfaAktarici::aktar(const Belge& kaynak, int sayfa, int konum)
@@ -8,7 +10,7 @@ void SayfaAktarici::aktar(const Belge& kaynak, int sayfa, int konum)
     hedef_.okunabilir_mi();
     auto it = haritalar_.find(kaynak.pdf());
     if (it == haritalar_.end()) {
-        AsiHaritasiTutamak harita(mu([&](fz_context* c) { return pdf_new_graft_map(c, hedef_.pdf()); }));
+        Opak<pdf_graft_map> harita(mu([&](fz_context* c) { return pdf_new_graft_map(c, hedef_.pdf()); }));
         it = haritalar_.emplace(kaynak.pdf(), std::move(harita)).first;
     }
     pdf_graft_map* harita = it->second.get();

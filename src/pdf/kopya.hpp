@@ -1,7 +1,10 @@
 #pragma once
-// Copying pages between documents. MuPDF's graft map remembers which objects of
+// Copying pages between documents: every job that puts pages of one PDF into
+// another goes through SayfaAktarici. MuPDF's graft map remembers which objects of
 // one source were already copied (fonts and images shared by pages are copied
 // once), and a map serves exactly one source: SayfaAktarici keeps one per source.
+// A copied page keeps its content, resources, boxes and /Rotate; annotations,
+// form fields and bookmarks stay behind.
 
 #include "pdf/belge.hpp"
 
@@ -22,7 +25,7 @@ public:
 
 private:
     Belge& hedef_;
-    std::map<pdf_document*, AsiHaritasiTutamak> haritalar_;
+    std::map<pdf_document*, Opak<pdf_graft_map>> haritalar_;
 };
 
 // One-shot form: appends pages [ilk, son) of `kaynak` to `hedef`.

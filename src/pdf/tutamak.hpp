@@ -1,7 +1,8 @@
 #pragma once
-// RAII handles for MuPDF objects. A handle owns one reference and drops it on the
-// context of the thread that lets it go (any clone of the base context may drop
-// what another clone made). Nothing outside the PDF layer calls fz_drop_*.
+// RAII handles for MuPDF objects inside the layer. A handle owns one reference and
+// drops it on the context of the thread that lets it go (any clone of the base
+// context may drop what another clone made). Nothing outside the PDF layer calls
+// fz_drop_*; the layer's public headers hold MuPDF objects as Opak (opak.hpp).
 
 #include "pdf/baglam.hpp"
 
@@ -58,5 +59,6 @@ using ResimTutamak = Tutamak<fz_image, fz_drop_image>;
 using FontTutamak = Tutamak<fz_font, fz_drop_font>;
 using NesneTutamak = Tutamak<pdf_obj, pdf_drop_obj>;
 using CihazTutamak = Tutamak<fz_device, fz_drop_device>;
+using ListeTutamak = Tutamak<fz_display_list, fz_drop_display_list>;
 
 } // namespace nurvela::pdf

@@ -1,7 +1,8 @@
 // Keeping the text: every kind of image either becomes a smaller JPEG or stays
 // as it is, and every page looks the same before and after (rendered at 72 dpi).
 
-#include "compress/resimler.hpp"
+#include "pdf/resimler.hpp"
+#include "pdf/tutamak.hpp"
 #include "compress/sikistirma.hpp"
 #include "fikstur.hpp"
 #include "resimli_pdf.hpp"

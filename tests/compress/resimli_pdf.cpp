@@ -1,6 +1,7 @@
 #include "resimli_pdf.hpp"
 
-#include "compress/resimler.hpp"
+#include "pdf/resimler.hpp"
+#include "pdf/tutamak.hpp"
 #include "pdf/ciz.hpp"
 #include "pdf/kayit.hpp"
 

@@ -56,7 +56,7 @@ TEST(SikistirDosya, BilinmeyenModMetniKorurMaksVeGucluSayfalariGoruntuyeCevirir)
             EXPECT_EQ(sayfa_metni(k / "hedef.pdf", s).empty(), !d.metin_kalir) << "sayfa " << s;
             EXPECT_LT(ortalama_fark(k / "tarama.pdf", k / "hedef.pdf", s), 6.0) << "sayfa " << s;
             // Rasterized pages keep the shown size to a pixel, the rotation baked in.
-            const fz_rect a = kaynak.sinir(s), h = hedef.sinir(s);
+            const pdf::Dikdortgen a = kaynak.sinir(s), h = hedef.sinir(s);
             const float piksel = d.dpi ? 72.0f / d.dpi : 0.01f;
             EXPECT_LE(std::abs((a.x1 - a.x0) - (h.x1 - h.x0)), piksel) << "sayfa " << s;
             EXPECT_LE(std::abs((a.y1 - a.y0) - (h.y1 - h.y0)), piksel) << "sayfa " << s;

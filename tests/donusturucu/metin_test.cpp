@@ -166,7 +166,7 @@ TEST_F(Metin, BosDosyaTekSayfa)
     const fs::path pdf = cevir("bos.txt", "");
     ASSERT_EQ(test::sayfa_sayisi(pdf), 1);
     EXPECT_EQ(test::sayfa_metni(pdf, 0), "(boş dosya)");
-    const fz_rect r = pdf::Belge::ac(pdf).sinir(0);
+    const pdf::Dikdortgen r = pdf::Belge::ac(pdf).sinir(0);
     EXPECT_FLOAT_EQ(r.x1 - r.x0, 595.0f);
     EXPECT_FLOAT_EQ(r.y1 - r.y0, 842.0f);
 }

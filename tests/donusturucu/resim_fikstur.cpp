@@ -1,6 +1,7 @@
 #include "resim_fikstur.hpp"
 
 #include "pdf/ciz.hpp"
+#include "pdf/tutamak.hpp"
 #include "ortak/dosya.hpp"
 
 using vips::VImage;
@@ -27,7 +28,7 @@ SayfaResmi sayfa_resmi(const std::filesystem::path& yol, int sayfa)
     using namespace pdf;
     const Belge belge = Belge::ac(yol);
     SayfaResmi s;
-    const fz_rect r = belge.sinir(sayfa);
+    const Dikdortgen r = belge.sinir(sayfa);
     s.sayfa_en = r.x1 - r.x0;
     s.sayfa_boy = r.y1 - r.y0;
     char filtre[64] = "", uzay[64] = "";

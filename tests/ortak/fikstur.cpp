@@ -2,6 +2,7 @@
 
 #include "program_calistir.hpp"
 #include "pdf/kayit.hpp"
+#include "pdf/tutamak.hpp"
 #include "ortak/dosya.hpp"
 
 #include <fstream>

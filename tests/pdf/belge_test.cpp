@@ -103,7 +103,7 @@ TEST(Belge, SinirDondurmeyiIcerirVeDondurmeKayittanSonraKalir)
     GeciciKlasor k;
     pdf_yaz(k / "d.pdf", {{595, 842, "A", 0}, {595, 842, "B", 90}, {300, 200, "C", 270}});
     Belge b = Belge::ac(k / "d.pdf");
-    const fz_rect r0 = b.sinir(0), r1 = b.sinir(1), r2 = b.sinir(2);
+    const Dikdortgen r0 = b.sinir(0), r1 = b.sinir(1), r2 = b.sinir(2);
     EXPECT_FLOAT_EQ(r0.x1 - r0.x0, 595);
     EXPECT_FLOAT_EQ(r1.x1 - r1.x0, 842);
     EXPECT_FLOAT_EQ(r2.y1 - r2.y0, 300);
