@@ -1,6 +1,7 @@
 #include "app/durum.hpp"
 
 #include "app/renk.hpp"
+#include "app/stil.hpp"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -88,7 +89,7 @@ void _durum_asama(const UiKanali& kanal, const QPointer<QLabel>& etiket, const Q
         if (!etiket)
             return;
         etiket->setText(metin);
-        etiket->setStyleSheet(QStringLiteral("color: %1;").arg(GRI50));
+        etiket->setStyleSheet(yazi_rengi(GRI50));
     });
 }
 

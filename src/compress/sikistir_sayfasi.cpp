@@ -29,11 +29,6 @@ namespace {
 
 const char* const HYS_LIMIT_METNI = "80"; // HYS_LIMIT_MB (80.0) without decimals
 
-QString renkli(const char* renk)
-{
-    return QStringLiteral("color: %1;").arg(QLatin1String(renk));
-}
-
 QString mb_metni(double mb, int basamak)
 {
     return QString::number(mb, 'f', basamak);
@@ -264,7 +259,7 @@ void SikistirSayfasi::_sikistir_listeyi_ciz()
         _sikistir_durum->setText(QStringLiteral("%1 dosya — toplam %2 MB")
                                      .arg(_sikistir_dosyalar.size())
                                      .arg(mb_metni(toplam, 1)));
-        _sikistir_durum->setStyleSheet(renkli(GRI50));
+        _sikistir_durum->setStyleSheet(yazi_rengi(GRI50));
     }
 }
 
@@ -293,7 +288,7 @@ void SikistirSayfasi::_sikistir_isle()
         return;
     kabuk_._son_klasor_yaz(*cikti);
     _sikistir_durum->setText(QStringLiteral("⏳ Sıkıştırılıyor..."));
-    _sikistir_durum->setStyleSheet(renkli(GRI50));
+    _sikistir_durum->setStyleSheet(yazi_rengi(GRI50));
 
     // The job's own copy: adding, removing or clearing rows meanwhile changes nothing for it.
     std::vector<std::uint64_t> kimlikler;
@@ -358,7 +353,7 @@ void SikistirSayfasi::_bitti(const QString& ozet, bool uyari, const fs::path& ci
     _sikistir_calisiyor = false;
     const char* renk = uyari ? RENK.uyari : RENK.basari;
     _sikistir_durum->setText(ozet);
-    _sikistir_durum->setStyleSheet(renkli(renk));
+    _sikistir_durum->setStyleSheet(yazi_rengi(renk));
     kabuk_.toast(ozet, QString::fromLatin1(renk));
     kabuk_.klasoru_ac(cikti); // also when every file failed
 }
