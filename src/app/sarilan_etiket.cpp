@@ -1,5 +1,6 @@
 #include "app/sarilan_etiket.hpp"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -18,10 +19,35 @@ SarilanEtiket::SarilanEtiket(const QString& metin, int sarma_px, QWidget* ust)
     setSizePolicy(politika);
 }
 
+namespace {
+
+// A word too long for any line starts where it stands instead of leaving a short
+// line behind it ("📄" alone above a long name): the spaces before it are drawn
+// as spaces that do not break.
+void uzun_sozcugu_bagla(QString& metin, const QFontMetricsF& olcu, int en)
+{
+    qsizetype bas = 0;
+    while (bas < metin.size()) {
+        qsizetype son = bas;
+        while (son < metin.size() && !metin[son].isSpace())
+            ++son;
+        if (son > bas && olcu.horizontalAdvance(metin.sliced(bas, son - bas)) > en)
+            for (qsizetype i = bas - 1; i >= 0 && metin[i] == QLatin1Char(' '); --i)
+                metin[i] = QChar::Nbsp;
+        bas = son;
+        while (bas < metin.size() && metin[bas].isSpace())
+            ++bas;
+    }
+}
+
+} // namespace
+
 QSize SarilanEtiket::diz(int en, QPainter* ressam, QPointF konum) const
 {
     QString metin = text();
     metin.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    if (en > 0)
+        uzun_sozcugu_bagla(metin, QFontMetricsF(font(), this), en);
     QTextLayout dizgi(metin, font(), this);
     QTextOption secenek(alignment() & Qt::AlignHorizontal_Mask);
     secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

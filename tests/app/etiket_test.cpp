@@ -123,4 +123,10 @@ TEST(SarilanEtiket, KisaMetinTekSatirdaSozcuklerBosluktanSarilir)
     EXPECT_GT(sozcukler.sizeHint().height(), fm.height() * 3 / 2);
     EXPECT_LT(sozcukler.sizeHint().height(), fm.height() * 5 / 2);
     EXPECT_LE(sozcukler.sizeHint().width(), fm.horizontalAdvance(QStringLiteral("aaa ")) + 1);
+    // A word longer than any line starts beside what comes before it: "a" + 50
+    // "b" at 20 "b" a line takes three lines, not "a" alone and three more.
+    const int yirmi_b = fm.horizontalAdvance(QString(20, QLatin1Char('b')));
+    SarilanEtiket uzun(QStringLiteral("a ") + QString(50, QLatin1Char('b')), yirmi_b);
+    EXPECT_GT(uzun.sizeHint().height(), fm.height() * 5 / 2);
+    EXPECT_LT(uzun.sizeHint().height(), fm.height() * 7 / 2);
 }
