@@ -6,11 +6,11 @@ namespace fs = std::filesystem;
 
 namespace nurvela {
 
-BirakmaKarari birakma_karari(const QString& mod, const std::vector<fs::path>& yollar,
+BirakmaKarari birakma_karari(Mod mod, const std::vector<fs::path>& yollar,
                              const std::function<bool(const fs::path&)>& desteklenen)
 {
     BirakmaKarari k;
-    if (mod == MOD_MAAS) {
+    if (mod == Mod::maas) {
         for (const fs::path& y : yollar) {
             std::error_code ec;
             if (fs::is_directory(y, ec)) {
@@ -22,7 +22,7 @@ BirakmaKarari birakma_karari(const QString& mod, const std::vector<fs::path>& yo
             k.uyari = QStringLiteral("Buraya klasör bırakın (dosya değil)");
         return k;
     }
-    const bool sikistir = mod == MOD_SIKISTIR;
+    const bool sikistir = mod == Mod::sikistir;
     for (const fs::path& y : yollar)
         if (sikistir ? uzantisi_mi(y, ".pdf") : desteklenen(y))
             k.alinanlar.push_back(y);

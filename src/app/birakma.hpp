@@ -2,6 +2,8 @@
 // Drop routing: which of the dropped paths the active mode takes, and the
 // warning when it takes none. Pure, so every row of the table is testable alone.
 
+#include "app/mod.hpp"
+
 #include <QString>
 
 #include <filesystem>
@@ -10,19 +12,13 @@
 
 namespace nurvela {
 
-// The mode keys, as _aktif_mod holds them.
-inline const QString MOD_AYIR = QStringLiteral("Ayır");
-inline const QString MOD_BIRLESTIR = QStringLiteral("Birleştir");
-inline const QString MOD_MAAS = QStringLiteral("Maaş");
-inline const QString MOD_SIKISTIR = QStringLiteral("Sıkıştır");
-
 struct BirakmaKarari {
     std::vector<std::filesystem::path> alinanlar;   // in drop order; payroll: the first folder only
     QString uyari;                                   // toast text when nothing was taken
 };
 
 // `desteklenen` answers for the edit and merge modes (desteklenen_dosya_mi).
-BirakmaKarari birakma_karari(const QString& mod, const std::vector<std::filesystem::path>& yollar,
+BirakmaKarari birakma_karari(Mod mod, const std::vector<std::filesystem::path>& yollar,
                              const std::function<bool(const std::filesystem::path&)>& desteklenen);
 
 } // namespace nurvela

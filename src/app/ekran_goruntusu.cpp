@@ -125,24 +125,24 @@ int main(int argc, char** argv)
         QTest::qWait(100);
 
         const struct {
-            QString mod;
+            Mod mod;
             const char* ad;
         } sayfalar[] = {
-            {MOD_AYIR, "1_duzenle_ayir.png"},
-            {MOD_BIRLESTIR, "2_birlestir.png"},
-            {MOD_MAAS, "3_maas_evrak.png"},
-            {MOD_SIKISTIR, "4_sikistir.png"},
+            {Mod::ayir, "1_duzenle_ayir.png"},
+            {Mod::birlestir, "2_birlestir.png"},
+            {Mod::maas, "3_maas_evrak.png"},
+            {Mod::sikistir, "4_sikistir.png"},
         };
         const GeciciKlasor ornekler("nurvela_ekran_");
         birlestir_ornegi(ui, ornekler.yol());
         for (const auto& s : sayfalar) {
-            if (s.mod == MOD_MAAS)
+            if (s.mod == Mod::maas)
                 ui._maas_sekmesi_degistir(true);
             ui._mod_degistir(s.mod);
             QTest::qWait(50);
             tamam &= kaydet(ui.grab(), klasor, s.ad);
         }
-        ui._mod_degistir(MOD_AYIR);
+        ui._mod_degistir(Mod::ayir);
         QTest::qWait(50);
         const QPixmap ana = ui.grab();
 

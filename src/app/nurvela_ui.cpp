@@ -70,10 +70,9 @@ NurvelaUI::NurvelaUI(SayfaFabrikasi fabrika, std::unique_ptr<Diyaloglar> diyalog
     satirlar->addWidget(sayfa_yigini_, 1);
     setCentralWidget(govde);
 
-    aktif_mod_ = MOD_AYIR;
     _ust_menu_olustur();
     _sekmeleri_olustur();
-    _mod_degistir(MOD_AYIR);
+    _mod_degistir(Mod::ayir);
     _dnd_kur();
 }
 
@@ -148,10 +147,7 @@ void NurvelaUI::_dnd_birak(const std::vector<fs::path>& yollar)
         toast(karar.uyari, RENK.uyari);
         return;
     }
-    ModSayfasi* sayfa = aktif_mod_ == MOD_AYIR        ? ayir_frame
-                        : aktif_mod_ == MOD_BIRLESTIR ? birlestir_frame
-                        : aktif_mod_ == MOD_MAAS      ? maas_frame
-                                                      : sikistir_frame;
+    ModSayfasi* sayfa = mod_sayfasi(aktif_mod_);
     if (!sayfa)
         return;
     _son_klasor_yaz(karar.alinanlar.front());

@@ -45,9 +45,9 @@ public:
     void _ui_queue_isle() { _ui_queue._ui_queue_isle(); }
     bool pompa_kurulu() const { return _ui_queue.zamanlayici_kurulu(); }
 
-    // Shows the page of a mode key ("Ayır" when "Maaş" is asked while that mode is off).
-    void _mod_degistir(const QString& mod);
-    const QString& _aktif_mod() const { return aktif_mod_; }
+    // Shows the page of a mode (the organizer when the payroll mode is asked for while it is off).
+    void _mod_degistir(Mod mod);
+    Mod _aktif_mod() const { return aktif_mod_; }
 
     // Switches the payroll mode on or off at once and stores the choice.
     void _maas_sekmesi_degistir(bool acik);
@@ -83,6 +83,8 @@ protected:
 
 private:
     void _ust_menu_olustur();
+    QPushButton*& mod_dugmesi(Mod mod);
+    ModSayfasi* mod_sayfasi(Mod mod) const;
     void _sekmeleri_olustur();
     void _dnd_kur();
     void _kapanis();
@@ -97,7 +99,7 @@ private:
     std::shared_ptr<Donusturucu> _donusturucu;   // empty in the PDF-only state; jobs share it
     std::unique_ptr<Diyaloglar> diyaloglar_;
     SayfaFabrikasi fabrika_;
-    QString aktif_mod_;
+    Mod aktif_mod_ = Mod::ayir;
     QStackedWidget* sayfa_yigini_ = nullptr;
     QHBoxLayout* mod_dugmeleri_ = nullptr;
 };

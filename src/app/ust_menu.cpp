@@ -14,12 +14,6 @@ namespace nurvela {
 
 namespace {
 
-struct ModTanimi {
-    const QString& anahtar;
-    const char* metin;
-    const char* renk;
-};
-
 QString mod_dugmesi_stili(const char* renk, bool secili)
 {
     return QStringLiteral("QPushButton { font-weight: bold; font-size: 13px; border: 2px solid %1;"
@@ -54,23 +48,15 @@ void NurvelaUI::_ust_menu_olustur()
     mod_dugmeleri_->setSpacing(8);
     satir->addLayout(mod_dugmeleri_);
 
-    const ModTanimi modlar[] = {
-        {MOD_AYIR, "✂  Düzenle & Ayır", RENK.ayir},
-        {MOD_BIRLESTIR, "🔗  Birleştir", RENK.birlestir},
-        {MOD_MAAS, "💼  Maaş Evrak", RENK.maas},
-        {MOD_SIKISTIR, "🗜  Sıkıştır", RENK.sikistir},
-    };
-    QPushButton** dugmeler[] = {&btn_ayir, &btn_birlestir, &btn_maas, &btn_sikistir};
-    for (int i = 0; i < 4; ++i) {
+    for (const ModBilgisi& m : MODLAR) {
         // "&&": a lone "&" would make the next letter a keyboard mnemonic and vanish.
-        auto* d = new QPushButton(QString::fromUtf8(modlar[i].metin).replace('&', QStringLiteral("&&")), ust_bar);
+        auto* d = new QPushButton(QString::fromUtf8(m.dugme_metni).replace('&', QStringLiteral("&&")), ust_bar);
         d->setFixedHeight(36);
         d->setCursor(Qt::PointingHandCursor);
         d->setFocusPolicy(Qt::NoFocus);
-        d->setStyleSheet(mod_dugmesi_stili(modlar[i].renk, false));
-        const QString anahtar = modlar[i].anahtar;
-        connect(d, &QPushButton::clicked, this, [this, anahtar] { _mod_degistir(anahtar); });
-        *dugmeler[i] = d;
+        d->setStyleSheet(mod_dugmesi_stili(m.renk, false));
+        connect(d, &QPushButton::clicked, this, [this, mod = m.mod] { _mod_degistir(mod); });
+        mod_dugmesi(m.mod) = d;
         if (d == btn_maas && !maas_acik_)
             d->hide();
         else
@@ -102,27 +88,46 @@ void NurvelaUI::_ust_menu_olustur()
     satir->addWidget(ayar);
 }
 
-void NurvelaUI::_mod_degistir(const QString& istenen)
+void NurvelaUI::_mod_degistir(Mod istenen)
 {
-    const QString mod = istenen == MOD_MAAS && !maas_acik_ ? MOD_AYIR : istenen;
+    const Mod mod = istenen == Mod::maas && !maas_acik_ ? Mod::ayir : istenen;
     aktif_mod_ = mod;
-    const struct {
-        const QString& anahtar;
-        QPushButton* dugme;
-        ModSayfasi* sayfa;
-        const char* renk;
-    } modlar[] = {
-        {MOD_AYIR, btn_ayir, ayir_frame, RENK.ayir},
-        {MOD_BIRLESTIR, btn_birlestir, birlestir_frame, RENK.birlestir},
-        {MOD_MAAS, btn_maas, maas_frame, RENK.maas},
-        {MOD_SIKISTIR, btn_sikistir, sikistir_frame, RENK.sikistir},
-    };
-    for (const auto& m : modlar) {
-        const bool secili = m.anahtar == mod;
-        m.dugme->setStyleSheet(mod_dugmesi_stili(m.renk, secili));
-        if (secili && m.sayfa)
-            sayfa_yigini_->setCurrentWidget(m.sayfa);
+    for (const ModBilgisi& m : MODLAR) {
+        const bool secili = m.mod == mod;
+        mod_dugmesi(m.mod)->setStyleSheet(mod_dugmesi_stili(m.renk, secili));
+        if (ModSayfasi* sayfa = mod_sayfasi(m.mod); secili && sayfa)
+            sayfa_yigini_->setCurrentWidget(sayfa);
     }
+}
+
+QPushButton*& NurvelaUI::mod_dugmesi(Mod mod)
+{
+    switch (mod) {
+    case Mod::birlestir:
+        return btn_birlestir;
+    case Mod::maas:
+        return btn_maas;
+    case Mod::sikistir:
+        return btn_sikistir;
+    case Mod::ayir:
+        break;
+    }
+    return btn_ayir;
+}
+
+ModSayfasi* NurvelaUI::mod_sayfasi(Mod mod) const
+{
+    switch (mod) {
+    case Mod::birlestir:
+        return birlestir_frame;
+    case Mod::maas:
+        return maas_frame;
+    case Mod::sikistir:
+        return sikistir_frame;
+    case Mod::ayir:
+        break;
+    }
+    return ayir_frame;
 }
 
 void NurvelaUI::_maas_sekmesi_degistir(bool acik)
@@ -139,8 +144,8 @@ void NurvelaUI::_maas_sekmesi_degistir(bool acik)
     } else {
         mod_dugmeleri_->removeWidget(btn_maas);
         btn_maas->hide();
-        if (aktif_mod_ == MOD_MAAS)
-            _mod_degistir(MOD_AYIR);
+        if (aktif_mod_ == Mod::maas)
+            _mod_degistir(Mod::ayir);
     }
 }
 

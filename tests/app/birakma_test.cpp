@@ -32,28 +32,28 @@ TEST(Birakma, HerModunSatiri)
 
     const struct {
         const char* ad;
-        QString mod;
+        Mod mod;
         bool tam;   // the converter's table, or the PDF-only state
         std::vector<fs::path> birakilan;
         std::vector<fs::path> alinan;
         QString uyari;
     } durumlar[] = {
-        {"edit takes every supported kind in drop order", MOD_AYIR, true,
+        {"edit takes every supported kind in drop order", Mod::ayir, true,
          {p("c.docx"), p("e.exe"), p("a.pdf"), p("d.jpg")}, {p("c.docx"), p("a.pdf"), p("d.jpg")}, ""},
-        {"edit: nothing supported", MOD_AYIR, true, {p("e.exe")}, {}, DESTEKLENEN_YOK},
-        {"edit: a folder is no file", MOD_AYIR, true, {p("klasör1")}, {}, DESTEKLENEN_YOK},
-        {"edit: a path with blanks is one item", MOD_AYIR, true, {p("boşluklu ad.pdf")}, {p("boşluklu ad.pdf")}, ""},
-        {"edit, PDF-only: only PDFs", MOD_AYIR, false, {p("c.docx"), p("B.PDF"), p("d.jpg")}, {p("B.PDF")}, ""},
-        {"edit, PDF-only: a Word file alone", MOD_AYIR, false, {p("c.docx")}, {}, DESTEKLENEN_YOK},
-        {"merge as edit", MOD_BIRLESTIR, true, {p("not.txt"), p("klasör1")}, {p("not.txt")}, ""},
-        {"merge: nothing supported", MOD_BIRLESTIR, true, {p("e.exe"), p("klasör2")}, {}, DESTEKLENEN_YOK},
-        {"merge, PDF-only", MOD_BIRLESTIR, false, {p("not.txt"), p("a.pdf")}, {p("a.pdf")}, ""},
-        {"compress: capitals taken", MOD_SIKISTIR, true, {p("B.PDF"), p("a.pdf")}, {p("B.PDF"), p("a.pdf")}, ""},
-        {"compress: a Word file alone", MOD_SIKISTIR, true, {p("c.docx")}, {}, PDF_BIRAKIN},
-        {"compress: other kinds dropped silently", MOD_SIKISTIR, true, {p("c.docx"), p("a.pdf")}, {p("a.pdf")}, ""},
-        {"payroll: the first folder only", MOD_MAAS, true, {p("a.pdf"), p("klasör2"), p("klasör1")}, {p("klasör2")}, ""},
-        {"payroll: files only", MOD_MAAS, true, {p("a.pdf"), p("c.docx")}, {}, KLASOR_BIRAKIN},
-        {"payroll: a missing folder", MOD_MAAS, true, {p("yok")}, {}, KLASOR_BIRAKIN},
+        {"edit: nothing supported", Mod::ayir, true, {p("e.exe")}, {}, DESTEKLENEN_YOK},
+        {"edit: a folder is no file", Mod::ayir, true, {p("klasör1")}, {}, DESTEKLENEN_YOK},
+        {"edit: a path with blanks is one item", Mod::ayir, true, {p("boşluklu ad.pdf")}, {p("boşluklu ad.pdf")}, ""},
+        {"edit, PDF-only: only PDFs", Mod::ayir, false, {p("c.docx"), p("B.PDF"), p("d.jpg")}, {p("B.PDF")}, ""},
+        {"edit, PDF-only: a Word file alone", Mod::ayir, false, {p("c.docx")}, {}, DESTEKLENEN_YOK},
+        {"merge as edit", Mod::birlestir, true, {p("not.txt"), p("klasör1")}, {p("not.txt")}, ""},
+        {"merge: nothing supported", Mod::birlestir, true, {p("e.exe"), p("klasör2")}, {}, DESTEKLENEN_YOK},
+        {"merge, PDF-only", Mod::birlestir, false, {p("not.txt"), p("a.pdf")}, {p("a.pdf")}, ""},
+        {"compress: capitals taken", Mod::sikistir, true, {p("B.PDF"), p("a.pdf")}, {p("B.PDF"), p("a.pdf")}, ""},
+        {"compress: a Word file alone", Mod::sikistir, true, {p("c.docx")}, {}, PDF_BIRAKIN},
+        {"compress: other kinds dropped silently", Mod::sikistir, true, {p("c.docx"), p("a.pdf")}, {p("a.pdf")}, ""},
+        {"payroll: the first folder only", Mod::maas, true, {p("a.pdf"), p("klasör2"), p("klasör1")}, {p("klasör2")}, ""},
+        {"payroll: files only", Mod::maas, true, {p("a.pdf"), p("c.docx")}, {}, KLASOR_BIRAKIN},
+        {"payroll: a missing folder", Mod::maas, true, {p("yok")}, {}, KLASOR_BIRAKIN},
     };
     for (const auto& d : durumlar) {
         const BirakmaKarari karar = birakma_karari(

@@ -142,7 +142,7 @@ TEST(NurvelaUI, AcilistaBaslikUstBarVeDuzenleSayfasi)
     EXPECT_EQ(o.ui->windowTitle(), "Nurvela v16");
     EXPECT_EQ(o.ui->ust_bar->height(), 58);
     EXPECT_EQ(o.ust_bar_dugmeleri(), (QStringList{"✂  Düzenle & Ayır", "🔗  Birleştir", "🗜  Sıkıştır"}));
-    EXPECT_EQ(o.ui->_aktif_mod(), "Ayır");
+    EXPECT_EQ(o.ui->_aktif_mod(), Mod::ayir);
     EXPECT_EQ(o.gorunen_sayfa(), o.ui->ayir_frame);
     EXPECT_TRUE(secili_mi(o.ui->btn_ayir));
     EXPECT_FALSE(secili_mi(o.ui->btn_birlestir));
@@ -157,7 +157,7 @@ TEST(NurvelaUI, AcilistaBaslikUstBarVeDuzenleSayfasi)
     EXPECT_EQ(qAlpha(o.ui->BOS_GORSEL.pixel(0, 0)), 0);
 
     QTest::mouseClick(o.ui->btn_sikistir, Qt::LeftButton);
-    EXPECT_EQ(o.ui->_aktif_mod(), "Sıkıştır");
+    EXPECT_EQ(o.ui->_aktif_mod(), Mod::sikistir);
     EXPECT_EQ(o.gorunen_sayfa(), o.ui->sikistir_frame);
     EXPECT_TRUE(secili_mi(o.ui->btn_sikistir));
     EXPECT_FALSE(secili_mi(o.ui->btn_ayir));
@@ -166,8 +166,8 @@ TEST(NurvelaUI, AcilistaBaslikUstBarVeDuzenleSayfasi)
 TEST(NurvelaUI, MaasSekmesiKapaliykenDuzenleAcilirAcilipKapaninceDurumunuKorur)
 {
     PencereOrtami o;
-    o.ui->_mod_degistir("Maaş");
-    EXPECT_EQ(o.ui->_aktif_mod(), "Ayır");
+    o.ui->_mod_degistir(Mod::maas);
+    EXPECT_EQ(o.ui->_aktif_mod(), Mod::ayir);
     EXPECT_EQ(o.gorunen_sayfa(), o.ui->ayir_frame);
     EXPECT_TRUE(secili_mi(o.ui->btn_ayir));
 
@@ -182,7 +182,7 @@ TEST(NurvelaUI, MaasSekmesiKapaliykenDuzenleAcilirAcilipKapaninceDurumunuKorur)
     EXPECT_EQ(o.sayfa(maas_sayfasi)->durum->text(), qyol(klasor.yol()));
 
     o.ui->_maas_sekmesi_degistir(false);
-    EXPECT_EQ(o.ui->_aktif_mod(), "Ayır");
+    EXPECT_EQ(o.ui->_aktif_mod(), Mod::ayir);
     EXPECT_EQ(o.gorunen_sayfa(), o.ui->ayir_frame);
     EXPECT_FALSE(o.ust_bar_dugmeleri().contains("💼  Maaş Evrak"));
     EXPECT_EQ(dosya_oku(baslangic().AYAR_DOSYASI),
@@ -219,7 +219,7 @@ TEST(NurvelaUI, BirakilanDosyalarEtkinModaGiderIlkiHatirlanirHicbiriAlinmazsaUya
     EXPECT_EQ(o.sayfa(o.ui->ayir_frame)->birakilanlar[0], std::vector<fs::path>{k / "a.pdf"});
     EXPECT_EQ(o.ui->_son_klasor(), k.yol());
 
-    o.ui->_mod_degistir("Birleştir");
+    o.ui->_mod_degistir(Mod::birlestir);
     o.birak({k / "b.zip"});
     EXPECT_TRUE(o.sayfa(o.ui->birlestir_frame)->birakilanlar.empty());
     const auto toast_metinleri = [] {
@@ -230,7 +230,7 @@ TEST(NurvelaUI, BirakilanDosyalarEtkinModaGiderIlkiHatirlanirHicbiriAlinmazsaUya
     };
     EXPECT_EQ(toast_metinleri(), QStringList{"Desteklenen dosya yok (PDF / resim / Word / sunum) #e67e22"});
 
-    o.ui->_mod_degistir("Sıkıştır");
+    o.ui->_mod_degistir(Mod::sikistir);
     o.birak({k / "b.zip"});
     EXPECT_TRUE(toast_metinleri().contains("Sıkıştırma için PDF bırakın #e67e22"));
     for (Toast* t : gorunen_toastlar())
@@ -271,7 +271,7 @@ TEST(NurvelaUI, OlayIsleyicisindekiHataGunlugeYazilirPencereDevamEder)
     const std::string gunluk = dosya_oku(baslangic().HATA_GUNLUGU);
     EXPECT_NE(gunluk.find("  |  UI olay işleyicisi\nruntime_error: düğme patladı\n"), std::string::npos) << gunluk;
     QTest::mouseClick(o.ui->btn_birlestir, Qt::LeftButton);
-    EXPECT_EQ(o.ui->_aktif_mod(), "Birleştir");
+    EXPECT_EQ(o.ui->_aktif_mod(), Mod::birlestir);
 
     // A failure in a closure of the queue goes to the log under its own title.
     o.ui->_ui_guncelle([] { throw std::runtime_error("kuyrukta patladı"); });
@@ -356,7 +356,7 @@ TEST(NurvelaUI, BirlestirmeYavasDonusumuBeklerkenKapaninPencereHemenGider)
 
     QPointer<NurvelaUI> ui = new NurvelaUI(varsayilan_sayfa_fabrikasi(), std::make_unique<SahteDiyaloglar>());
     ui->show();
-    ui->_mod_degistir(MOD_BIRLESTIR);
+    ui->_mod_degistir(Mod::birlestir);
     auto* sayfa = static_cast<BirlestirSayfasi*>(ui->birlestir_frame);
     sayfa->birakilanlari_al({k / "Rapor.docx"});
     ASSERT_TRUE(bekle([&] { return sayfa->_birlestir_durum->text().contains(QStringLiteral("çevriliyor")); }));
