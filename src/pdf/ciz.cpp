@@ -19,6 +19,10 @@ fz_matrix matris(const fz_rect& r, const Olcu& olcu)
 {
     if (olcu.tur == Olcu::Tur::zoom)
         return fz_scale(olcu.zoom_degeri, olcu.zoom_degeri);
+    if (olcu.tur == Olcu::Tur::secerek) {
+        const float z = olcu.zoom_sec(dikdortgen(r));
+        return fz_scale(z, z);
+    }
     const float pw = r.x1 - r.x0, ph = r.y1 - r.y0;
     if (pw <= 0 || ph <= 0)
         throw PdfHatasi("page has no area");

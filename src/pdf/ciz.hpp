@@ -29,10 +29,11 @@ struct RgbTampon {
 
 // How large a page is drawn.
 struct Olcu {
-    enum class Tur { zoom, boyut, sigdir };
+    enum class Tur { zoom, boyut, sigdir, secerek };
     Tur tur = Tur::zoom;
     float zoom_degeri = 1;
     int en = 0, boy = 0;
+    std::function<float(const Dikdortgen& sayfa)> zoom_sec = {};   // secerek only
 
     // At `z` (1 = 72 dpi). The size is MuPDF's rounding of the scaled page box,
     // which may be one pixel larger than the exact product.
@@ -41,6 +42,9 @@ struct Olcu {
     static Olcu boyut(int en, int boy) { return {Tur::boyut, 1, en, boy}; }
     // The largest size inside en x boy with the page's proportions (a thumbnail).
     static Olcu sigdir(int en, int boy) { return {Tur::sigdir, 1, en, boy}; }
+    // At the zoom `sec` picks from the page's rectangle in points: for limits that
+    // depend on the page's size, without loading the page twice.
+    static Olcu secerek(std::function<float(const Dikdortgen&)> sec) { return {Tur::secerek, 1, 0, 0, std::move(sec)}; }
 };
 
 // Given the size the page takes, returns the pixels to draw into; its en and boy
