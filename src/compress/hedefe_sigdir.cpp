@@ -2,6 +2,8 @@
 // settings. Every rung starts again from the source: a JPEG of a JPEG would only
 // lose more for the same size.
 
+#include "compress/ayni_dosya.hpp"
+#include "compress/kaynak.hpp"
 #include "compress/sikistirma.hpp"
 #include "ortak/dosya.hpp"
 
@@ -25,6 +27,10 @@ const Basamak merdiven[] = {
 SigdirmaSonucu hedefe_sigdir(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
                              double hedef_mb)
 {
+    hedef_kaynak_olmasin(kaynak, hedef);
+    // The source's verdict comes before anything is written: a file that fails it
+    // would otherwise fail every rung and leave its copy at the target as a result.
+    kaynak_ac(kaynak);
     const double once = _mb(kaynak);
     std::filesystem::path deneme = hedef;
     deneme += ".deneme.pdf";
@@ -40,7 +46,9 @@ SigdirmaSonucu hedefe_sigdir(const std::filesystem::path& kaynak, const std::fil
             try {
                 basamak(kaynak, deneme);
             } catch (const std::exception&) {
-                continue; // a rung that fails is passed over, without the fit test
+                // A rung that fails, or whose result lost pages of a damaged
+                // source, is passed over without the fit test.
+                continue;
             }
             const double boyut = _mb(deneme);
             if (boyut < en_kucuk) {

@@ -12,9 +12,11 @@
 // scaled and encoded on every core, and written back under the lock.
 
 #include "donusturucu/jpeg.hpp"
+#include "compress/ayni_dosya.hpp"
 #include "compress/kaynak.hpp"
 #include "compress/paralel.hpp"
 #include "compress/sikistirma.hpp"
+#include "compress/sonuc_denetimi.hpp"
 #include "ortak/dosya.hpp"
 #include "pdf/resim.hpp"
 #include "pdf/resimler.hpp"
@@ -33,11 +35,16 @@ struct YeniResim {
     Jpeg jpeg;                // empty: leave the image as it is
 };
 
+// Smaller images (icons, logos, bullets) are left alone: they weigh next to
+// nothing, and JPEG blurs the sharp edges they are usually made of.
+constexpr long EN_AZ_PIKSEL = 4096;
+
 bool degistirilebilir(const pdf::ResimSozlugu& s)
 {
     // A colour key would no longer match re-encoded colours; pre-blended colours
     // need image and mask to keep one size and the same values.
-    return s.akis && !s.sablon_maske && !s.renk_anahtari && !s.veride_alfa && !s.onceden_karistirilmis;
+    return s.akis && static_cast<long>(s.en) * s.boy >= EN_AZ_PIKSEL && !s.sablon_maske && !s.renk_anahtari &&
+           !s.veride_alfa && !s.onceden_karistirilmis;
 }
 
 Jpeg mupdf_ile_kodla(const pdf::Resim& resim, int kalite, int max_px)
@@ -92,6 +99,7 @@ YeniResim yeniden_kodla(const pdf::Belge& belge, std::mutex& belge_kilidi, int n
 void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesystem::path& hedef, int kalite,
                          int max_px)
 {
+    hedef_kaynak_olmasin(kaynak, hedef);
     // Saving with duplicate removal reads every stream many times over.
     pdf::Belge belge = kaynak_ac(kaynak, true);
     std::mutex belge_kilidi;
@@ -99,8 +107,9 @@ void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesys
     // Every image once, however many pages use it.
     std::vector<int> resimler;
     std::set<int> gorulen;
+    int n = 0;
     try {
-        const int n = belge.sayfa_sayisi();
+        n = belge.sayfa_sayisi();
         for (int i = 0; i < n; ++i)
             for (int num : pdf::sayfa_resimleri(belge, i))
                 if (gorulen.insert(num).second)
@@ -124,6 +133,7 @@ void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesys
             }
         });
     hedefe_kaydet(belge, hedef);
+    sonucu_denetle(hedef, n);
 }
 
 } // namespace nurvela

@@ -1,5 +1,7 @@
 #include "compress/paralel.hpp"
 
+#include "donusturucu/vips.hpp"
+
 #include <vips/vips.h>
 
 namespace nurvela {
@@ -8,6 +10,11 @@ int is_parcacigi_sayisi()
 {
     const unsigned n = std::thread::hardware_concurrency();
     return n == 0 ? 1 : static_cast<int>(n);
+}
+
+void is_parcaciklari_hazirla()
+{
+    vips_hazirla();
 }
 
 void is_parcacigi_bitti()

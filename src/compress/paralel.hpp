@@ -15,6 +15,11 @@ namespace nurvela {
 // How many workers the engine starts: one per core.
 int is_parcacigi_sayisi();
 
+// Called before the workers start: each of them releases libvips' per-thread
+// state as it ends, which crashes unless libvips was started first (a source
+// that fails on its first page reaches no image code that would start it).
+void is_parcaciklari_hazirla();
+
 // Called at the end of each worker thread (releases libvips' per-thread state).
 void is_parcacigi_bitti();
 
@@ -72,6 +77,7 @@ void sirali_paralel(int n, const std::function<T(int)>& uret, const std::functio
         is_parcacigi_bitti();
     };
 
+    is_parcaciklari_hazirla();
     std::vector<std::jthread> iscler;
     for (int k = 0; k < isci; ++k)
         iscler.emplace_back(calis);

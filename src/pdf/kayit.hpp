@@ -1,6 +1,12 @@
 #pragma once
 // Saving a document. The file is written under a temporary name beside the
 // target and moved into place only when MuPDF has finished writing it.
+//
+// A document that was opened encrypted (with the empty password: an owner
+// password only) is written decrypted. MuPDF 1.21 keeps an encryption only
+// in easy cases: with duplicate removal, object streams in the source, or
+// bytes before its header, it writes a stale /Encrypt or streams encrypted
+// under a key nothing can find, and the pages come out blank.
 
 #include "pdf/belge.hpp"
 
@@ -19,6 +25,19 @@ struct KayitAyari {
     static KayitAyari sikistirilmis(int cop) { return {cop, true, false, false, false}; }
 };
 
+// From level 3 on, MuPDF merges objects that compare equal, and it compares
+// again after each round of merging: two pages whose contents and resources
+// are equal, or become equal once their streams are merged, would end as one
+// page object listed twice in the page tree, which strict readers refuse. So
+// before such a save every page of a document with several pages gets its
+// number under a key of its own (/NurvelaSayfa, some 17 bytes a page, which
+// readers pass over), and a page without /Type (MuPDF reads it, strict
+// readers do not) gets /Type /Page.
 void kaydet(Belge& belge, const std::filesystem::path& hedef, const KayitAyari& ayar = {});
+
+// How a file just written reads back: its page count when it opens without a
+// password and without repair and has a catalog; -1 otherwise. MuPDF repairs
+// some damaged sources into fewer pages, or none, and saves that without a word.
+int geri_okunan_sayfa_sayisi(const std::filesystem::path& yol);
 
 } // namespace nurvela::pdf

@@ -69,6 +69,8 @@ ResimSozlugu resim_sozlugu(const Belge& belge, int num)
         ResimSozlugu s;
         pdf_obj* o = ref.get();
         s.akis = pdf_is_stream(c, o);
+        s.en = pdf_dict_get_int(c, o, PDF_NAME(Width));
+        s.boy = pdf_dict_get_int(c, o, PDF_NAME(Height));
         s.sablon_maske = pdf_dict_get_bool(c, o, PDF_NAME(ImageMask));
         s.renk_anahtari = pdf_is_array(c, pdf_dict_get(c, o, PDF_NAME(Mask)));
         s.veride_alfa = pdf_dict_get_int(c, o, PDF_NAME(SMaskInData)) != 0;

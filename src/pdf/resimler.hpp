@@ -19,6 +19,7 @@ std::vector<int> sayfa_resimleri(const Belge& belge, int sayfa);
 // What an image's dictionary says, read without decoding anything.
 struct ResimSozlugu {
     bool akis = false;                 // the object is a stream at all
+    int en = 0, boy = 0;               // /Width and /Height
     bool sablon_maske = false;         // /ImageMask true: a stencil painted in the fill colour
     bool renk_anahtari = false;        // /Mask is an array: colours masked by key
     bool veride_alfa = false;          // /SMaskInData: alpha inside the JPX data

@@ -77,18 +77,26 @@ TEST(HedefeSigdir, KaynaktanBuyukHedefteIlkBasamakYineCalisirVeSigar)
     EXPECT_FALSE(fs::exists(k / "hedef2.pdf.deneme.pdf"));
 }
 
-TEST(HedefeSigdir, BasamaklarBasarisizOlsaBileHedefKaynaginKopyasiDenemeKalmaz)
+TEST(HedefeSigdir, KullanilamayanKaynakHicbirSeyYazdirmaz)
 {
-    // A password-protected source opens in no rung: all four fail, the copy stays.
+    // A password-protected or missing source fails before the first copy.
     GeciciKlasor k;
     pdf_yaz(k / "duz.pdf", 2);
     sifreli_kopya(k / "duz.pdf", k / "sifreli.pdf", "gizli");
-    const SigdirmaSonucu s = hedefe_sigdir(k / "sifreli.pdf", k / "hedef.pdf", 0.001);
+    EXPECT_THROW(hedefe_sigdir(k / "sifreli.pdf", k / "hedef.pdf", 0.001), SikistirmaHatasi);
+    EXPECT_THROW(hedefe_sigdir(k / "yok.pdf", k / "hedef.pdf", 1), SikistirmaHatasi);
+    EXPECT_EQ(klasordekiler(k.yol()), (std::vector<std::string>{"duz.pdf", "sifreli.pdf"}));
+}
+
+TEST(HedefeSigdir, OnarimdaSayfalariniKaybedenBasamakAtlanir)
+{
+    // Text-keeping loses both pages of this source; rasterizing does not, but
+    // comes out larger than the tiny source: the target stays the source's copy.
+    GeciciKlasor k;
+    onarimda_sayfalarini_kaybeden_yaz(k / "bozuk.pdf");
+    const SigdirmaSonucu s = hedefe_sigdir(k / "bozuk.pdf", k / "hedef.pdf", 0.0001);
     EXPECT_FALSE(s.sigdi);
     EXPECT_EQ(s.sonra, s.once);
-    EXPECT_EQ(dosya_oku(k / "hedef.pdf"), dosya_oku(k / "sifreli.pdf"));
-    EXPECT_EQ(klasordekiler(k.yol()), (std::vector<std::string>{"duz.pdf", "hedef.pdf", "sifreli.pdf"}));
-
-    EXPECT_THROW(hedefe_sigdir(k / "yok.pdf", k / "hedef3.pdf", 1), SikistirmaHatasi);
-    EXPECT_FALSE(fs::exists(k / "hedef3.pdf"));
+    EXPECT_EQ(dosya_oku(k / "hedef.pdf"), dosya_oku(k / "bozuk.pdf"));
+    EXPECT_EQ(klasordekiler(k.yol()), (std::vector<std::string>{"bozuk.pdf", "hedef.pdf"}));
 }

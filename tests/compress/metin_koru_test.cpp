@@ -43,6 +43,12 @@ const Durum durumlar[] = {
     {ResimTuru::bir_bit_foto, 2400, 3200, Beklenen::jpeg}, // dithered: JPEG is smaller
     {ResimTuru::resim_maskesi, 900, 700, Beklenen::ayni},  // painted in the fill colour
     {ResimTuru::renk_anahtari, 900, 700, Beklenen::ayni},  // the key would no longer match
+    {ResimTuru::rgb16, 900, 700, Beklenen::jpeg},
+    {ResimTuru::hex_flate, 900, 700, Beklenen::jpeg},       // every filter of a chain is undone
+    {ResimTuru::flate_dct, 900, 700, Beklenen::jpeg},
+    {ResimTuru::rgb16, 60, 50, Beklenen::ayni},             // under 4096 pixels: an icon, a logo
+    {ResimTuru::rgb, 64, 63, Beklenen::ayni},
+    {ResimTuru::jpeg_rgb, 40, 100, Beklenen::ayni},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ortak/sayi.hpp"
 #include "fikstur.hpp"
 #include "program_calistir.hpp"
+#include "resimli_pdf.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,10 @@ TEST(Motor, SikistirSigdirParcalaMotorunDonduklerleriniYazar)
         {{"sikistir", "dengeli", a, (k / "h5.pdf").string()}, 0, b + " " + b + "\n"},
         {{"sikistir", "hizli", a, (k / "h6.pdf").string()}, 2, "Bilinmeyen mod: hizli (maks, dengeli, metin, guclu)\n\nKullanım:"},
         {{"sigdir", a, (k / "h2.pdf").string(), "80"}, 0, b + " " + b + " sigdi\n"},
-        {{"sigdir", a, (k / "h3.pdf").string(), "0,0001"}, 0, b + " " + b + " sigmadi\n"},
+        {{"sigdir", a, (k / "h3.pdf").string(), "0,0001"}, 2, "Geçersiz boyut: 0,0001 "},
         {{"parcala", a, "14"}, 0, "Bölünmedi: dosya tek parça kalıyor\n"},
-        {{"sikistir", "maks", (k / "yok.pdf").string(), (k / "h4.pdf").string()}, 1, "PDF açılamadı: yok.pdf\n"},
-        {{"parcala", a, "sifir"}, 2, "Geçersiz boyut: sifir\n"},
+        {{"sikistir", "maks", (k / "yok.pdf").string(), (k / "h4.pdf").string()}, 1, "yok.pdf: Dosya bulunamadı veya erişilemiyor.\n"},
+        {{"parcala", a, "sifir"}, 2, "Geçersiz boyut: sifir "},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(::testing::PrintToString(d.argumanlar));
@@ -61,4 +62,48 @@ TEST(Motor, SikistirSigdirParcalaMotorunDonduklerleriniYazar)
     }
     EXPECT_TRUE(fs::exists(k / "metin.pdf"));
     EXPECT_FALSE(fs::exists(k / "h6.pdf"));
+}
+
+TEST(Motor, KendiniListeleyenSayfaAgaciCokmedenReddedilirHedefYazilmaz)
+{
+    // A /Pages node that lists itself after its one page.
+    GeciciKlasor k;
+    const std::string icerik = "0 0 1 rg 100 100 200 200 re f";
+    ham_pdf_yaz(k / "dongu.pdf", {"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Count 2/Kids[3 0 R 2 0 R]>>",
+                                  "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R>>",
+                                  "<</Length " + std::to_string(icerik.size()) + ">>stream\n" + icerik + "\nendstream"});
+    const std::string kaynak = (k / "dongu.pdf").string(), hedef = (k / "hedef.pdf").string();
+    const std::vector<std::string> komutlar[] = {
+        {"sikistir", "maks", kaynak, hedef},
+        {"sikistir", "guclu", kaynak, hedef},
+        {"sikistir", "metin", kaynak, hedef},
+        {"sigdir", kaynak, hedef, "1"},
+    };
+    for (const auto& komut : komutlar) {
+        SCOPED_TRACE(::testing::PrintToString(komut));
+        const Cikti c = calistir(komut);
+        EXPECT_EQ(c.durum, 1) << c.metin;
+        EXPECT_NE(c.metin.find("dongu.pdf"), std::string::npos) << c.metin;
+        EXPECT_FALSE(fs::exists(hedef));
+    }
+}
+
+TEST(Motor, SikistirVeSigdirKaynaginUzerineYazmaz)
+{
+    GeciciKlasor k;
+    pdf_yaz(k / "s.pdf", 2);
+    const std::string eski = dosya_oku(k / "s.pdf");
+    const std::string s = (k / "s.pdf").string(), ayni = (k.yol() / "." / "s.pdf").string();
+    const std::vector<std::string> komutlar[] = {
+        {"sikistir", "maks", s, s},
+        {"sikistir", "metin", s, ayni},
+        {"sigdir", s, ayni, "1"},
+    };
+    for (const auto& komut : komutlar) {
+        SCOPED_TRACE(::testing::PrintToString(komut));
+        const Cikti c = calistir(komut);
+        EXPECT_EQ(c.durum, 1);
+        EXPECT_EQ(c.metin.substr(0, c.metin.find('\n')), "Hedef, kaynak dosyanın kendisi olamaz: s.pdf");
+        EXPECT_EQ(dosya_oku(k / "s.pdf"), eski);
+    }
 }

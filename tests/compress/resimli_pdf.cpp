@@ -1,5 +1,8 @@
 #include "resimli_pdf.hpp"
 
+#include "fikstur.hpp"
+#include "program_calistir.hpp"
+
 #include "pdf/resimler.hpp"
 #include "pdf/tutamak.hpp"
 #include "pdf/ciz.hpp"
@@ -161,6 +164,28 @@ void renk_uzayi(pdf_obj* d, pdf_obj* ad)
     mu([&](fz_context* c) { pdf_dict_put(c, d, PDF_NAME(ColorSpace), ad); });
 }
 
+void filtre_zinciri(pdf_obj* d, std::initializer_list<pdf_obj*> adlar)
+{
+    mu([&](fz_context* c) {
+        pdf_obj* dizi = pdf_dict_put_array(c, d, PDF_NAME(Filter), static_cast<int>(adlar.size()));
+        for (pdf_obj* ad : adlar)
+            pdf_array_push(c, dizi, ad);
+    });
+}
+
+Bayt onaltilik(const Bayt& veri)
+{
+    static const char rakam[] = "0123456789ABCDEF";
+    Bayt sonuc;
+    sonuc.reserve(veri.size() * 2 + 1);
+    for (std::uint8_t b : veri) {
+        sonuc.push_back(rakam[b >> 4]);
+        sonuc.push_back(rakam[b & 15]);
+    }
+    sonuc.push_back('>');
+    return sonuc;
+}
+
 void decode_dizisi(pdf_obj* d, std::initializer_list<float> degerler)
 {
     const std::vector<float> v(degerler);
@@ -190,6 +215,9 @@ const char* ad(ResimTuru t)
     case ResimTuru::yumusak_maske: return "yumusak_maske";
     case ResimTuru::resim_maskesi: return "resim_maskesi";
     case ResimTuru::renk_anahtari: return "renk_anahtari";
+    case ResimTuru::rgb16: return "rgb16";
+    case ResimTuru::hex_flate: return "hex_flate";
+    case ResimTuru::flate_dct: return "flate_dct";
     }
     return "?";
 }
@@ -333,6 +361,29 @@ int ResimliPdf::resim(ResimTuru tur, int en, int boy, unsigned tohum, int kalite
         });
         num = akis_ekle(b, s, foto_pikselleri(en, boy, 3, tohum), false);
         break;
+    case ResimTuru::rgb16: {
+        // Big-endian samples whose low byte is not a copy of the high one.
+        renk_uzayi(s, PDF_NAME(DeviceRGB));
+        mu([&](fz_context* c) { pdf_dict_put_int(c, s, PDF_NAME(BitsPerComponent), 16); });
+        const Bayt sekiz = foto_pikselleri(en, boy, 3, tohum);
+        Bayt onalti(sekiz.size() * 2);
+        for (std::size_t i = 0; i < sekiz.size(); ++i) {
+            onalti[2 * i] = sekiz[i];
+            onalti[2 * i + 1] = static_cast<std::uint8_t>(karistir(static_cast<std::uint32_t>(i) + tohum));
+        }
+        num = akis_ekle(b, s, onalti, false);
+        break;
+    }
+    case ResimTuru::hex_flate:
+        renk_uzayi(s, PDF_NAME(DeviceRGB));
+        filtre_zinciri(s, {PDF_NAME(ASCIIHexDecode), PDF_NAME(FlateDecode)});
+        num = akis_ekle(b, s, onaltilik(sikistir(foto_pikselleri(en, boy, 3, tohum))), true);
+        break;
+    case ResimTuru::flate_dct:
+        renk_uzayi(s, PDF_NAME(DeviceRGB));
+        filtre_zinciri(s, {PDF_NAME(FlateDecode), PDF_NAME(DCTDecode)});
+        num = akis_ekle(b, s, sikistir(jpeg_yap(foto_pikselleri(en, boy, 3, tohum), en, boy, 3, kalite)), true);
+        break;
     }
     resim_numaralari_.push_back(num);
     return static_cast<int>(resim_numaralari_.size()) - 1;
@@ -458,8 +509,97 @@ std::string filtre(const fs::path& pdf, int num)
 {
     Belge b = Belge::ac(pdf);
     NesneTutamak ref(mu([&](fz_context* c) { return pdf_new_indirect(c, b.pdf(), num, 0); }));
-    const char* ad = mu([&](fz_context* c) { return pdf_to_name(c, pdf_dict_get(c, ref.get(), PDF_NAME(Filter))); });
-    return ad;
+    pdf_obj* f = mu([&](fz_context* c) { return pdf_dict_get(c, ref.get(), PDF_NAME(Filter)); });
+    const int n = mu([&](fz_context* c) { return pdf_is_array(c, f) ? pdf_array_len(c, f) : -1; });
+    if (n < 0)
+        return mu([&](fz_context* c) { return pdf_to_name(c, f); });
+    std::string adlar;
+    for (int i = 0; i < n; ++i) {
+        const char* ad = mu([&](fz_context* c) { return pdf_to_name(c, pdf_array_get(c, f, i)); });
+        adlar += (i ? " " : "") + std::string(ad);
+    }
+    return adlar;
+}
+
+std::pair<int, int> resim_boyutu(const fs::path& pdf, int num)
+{
+    Belge b = Belge::ac(pdf);
+    NesneTutamak ref(mu([&](fz_context* c) { return pdf_new_indirect(c, b.pdf(), num, 0); }));
+    return {mu([&](fz_context* c) { return pdf_dict_get_int(c, ref.get(), PDF_NAME(Width)); }),
+            mu([&](fz_context* c) { return pdf_dict_get_int(c, ref.get(), PDF_NAME(Height)); })};
+}
+
+void ham_pdf_yaz(const fs::path& hedef, const std::vector<std::string>& nesneler)
+{
+    std::string pdf = "%PDF-1.7\n";
+    std::vector<std::size_t> yerler;
+    for (std::size_t i = 0; i < nesneler.size(); ++i) {
+        yerler.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + nesneler[i] + "\nendobj\n";
+    }
+    const std::size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(nesneler.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t yer : yerler) {
+        const std::string sayi = std::to_string(yer);
+        pdf += std::string(10 - sayi.size(), '0') + sayi + " 00000 n \n";
+    }
+    pdf += "trailer\n<</Size " + std::to_string(nesneler.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    dosya_yaz(hedef, pdf);
+}
+
+void onarimda_sayfalarini_kaybeden_yaz(const fs::path& hedef)
+{
+    std::string pdf = "%PDF-1.5\n";
+    std::size_t yer[10] = {};
+    auto akis = [&](int num, const std::string& sozluk, const std::string& veri) {
+        yer[num] = pdf.size();
+        pdf += std::to_string(num) + " 0 obj\n<<" + sozluk + "/Length " + std::to_string(veri.size()) +
+               ">>stream\n" + veri + "\nendstream\nendobj\n";
+    };
+    akis(4, "", "0 0 1 rg 100 100 200 200 re f");
+    akis(5, "", "1 0 0 rg 100 100 200 200 re f");
+    const std::pair<int, std::string> icerdekiler[] = {
+        {1, "<</Type/Catalog/Pages 2 0 R/Ek 8 0 R>>"},
+        {2, "<</Type/Pages/Count 2/Kids[3 0 R 7 0 R]>>"},
+        {3, "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R>>"},
+        {7, "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 5 0 R>>"},
+    };
+    std::string baslik, govde;
+    for (const auto& [num, nesne] : icerdekiler) {
+        baslik += std::to_string(num) + " " + std::to_string(govde.size()) + " ";
+        govde += nesne + "\n";
+    }
+    akis(6, "/N 4/First " + std::to_string(baslik.size()), baslik + govde);
+    // Cross-reference stream rows: type (1 byte), field 2 (4 bytes), field 3 (2 bytes).
+    const std::size_t xref = pdf.size();
+    std::string satirlar;
+    auto satir = [&](int tur, std::size_t a, int b) {
+        satirlar += static_cast<char>(tur);
+        for (int k = 3; k >= 0; --k)
+            satirlar += static_cast<char>((a >> (8 * k)) & 0xFF);
+        satirlar += static_cast<char>((b >> 8) & 0xFF);
+        satirlar += static_cast<char>(b & 0xFF);
+    };
+    satir(0, 0, 65535);
+    satir(2, 6, 0);
+    satir(2, 6, 1);
+    satir(2, 6, 2);
+    satir(1, yer[4], 0);
+    satir(1, yer[5], 0);
+    satir(1, yer[6], 0);
+    satir(2, 6, 3);
+    satir(1, 3, 0); // object 8: inside "%PDF-1.5"
+    satir(1, xref, 0);
+    pdf += "9 0 obj\n<</Size 10/W[1 4 2]/Root 1 0 R/Length " + std::to_string(satirlar.size()) + ">>stream\n" +
+           satirlar + "\nendstream\nendobj\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    dosya_yaz(hedef, pdf);
+}
+
+std::string qpdf_sikayetleri(const fs::path& pdf)
+{
+    const SurecCiktisi c = program_calistir({"qpdf", "--check", utf8(pdf)});
+    return c.cikis_kodu == 0 ? std::string() : c.cikti + c.hata_ciktisi;
 }
 
 } // namespace nurvela::test

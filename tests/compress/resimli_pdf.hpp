@@ -27,6 +27,9 @@ enum class ResimTuru {
     yumusak_maske,  // RGB with an /SMask
     resim_maskesi,  // /ImageMask true
     renk_anahtari,  // RGB with a colour-key /Mask array
+    rgb16,          // RGB in 16 bits a sample, deflated
+    hex_flate,      // RGB behind [/ASCIIHexDecode /FlateDecode]
+    flate_dct,      // an RGB JPEG deflated once more: [/FlateDecode /DCTDecode]
 };
 
 const char* ad(ResimTuru t);
@@ -66,8 +69,26 @@ private:
 // more than a pixel.
 double ortalama_fark(const std::filesystem::path& a, const std::filesystem::path& b, int sayfa);
 
-// Object numbers of the images of a page, and the /Filter of an object.
+// Object numbers of the images of a page, the /Filter of an object (a chain as
+// its names with spaces between), and an image's size in pixels as stored.
 std::vector<int> resim_numaralari(const std::filesystem::path& pdf, int sayfa);
 std::string filtre(const std::filesystem::path& pdf, int num);
+std::pair<int, int> resim_boyutu(const std::filesystem::path& pdf, int num);
+
+// A PDF written byte by byte: objects 1, 2, … as given (the text between
+// "n 0 obj" and "endobj"), a cross-reference table and a trailer whose /Root is
+// object 1. For files MuPDF would never write: loops, pages without /Type.
+void ham_pdf_yaz(const std::filesystem::path& hedef, const std::vector<std::string>& nesneler);
+
+// Two pages whose catalog, page tree and pages live in an object stream that
+// does not say /Type /ObjStm, found through a cross-reference stream; the catalog
+// also names an object whose entry points into the header. MuPDF opens it with two
+// pages, but reading that object makes it rebuild the cross-references by
+// scanning the file, which cannot see inside the unmarked object stream: saved
+// with garbage collection, the document has no catalog and no pages.
+void onarimda_sayfalarini_kaybeden_yaz(const std::filesystem::path& hedef);
+
+// qpdf --check: empty when it finds nothing to say, else its warnings and errors.
+std::string qpdf_sikayetleri(const std::filesystem::path& pdf);
 
 } // namespace nurvela::test

@@ -1,6 +1,7 @@
 // sikistir_dosya: the four named modes, and a target that is never larger than its source.
 
 #include "compress/sikistirma.hpp"
+#include "compress/sonuc_denetimi.hpp"
 #include "fikstur.hpp"
 #include "pdf/belge.hpp"
 #include "resimli_pdf.hpp"
@@ -103,4 +104,20 @@ TEST(SikistirDosya, YazilamayanHedefHataVerirKaynakDegismez)
     } catch (const SikistirmaHatasi& e) {
         EXPECT_EQ(std::string(e.what()), "Dosya okunamadı: yok.pdf");
     }
+}
+
+TEST(SikistirDosya, OnarimdaSayfalariniKaybedenSonucBasarisayilmazKaynaginKopyasiKalir)
+{
+    GeciciKlasor k;
+    onarimda_sayfalarini_kaybeden_yaz(k / "bozuk.pdf");
+    ASSERT_EQ(pdf::Belge::ac(k / "bozuk.pdf").sayfa_sayisi(), 2);
+
+    // The method itself calls its result a failure and leaves nothing behind.
+    EXPECT_THROW(sikistir_metin_koru(k / "bozuk.pdf", k / "yontem.pdf"), BozukSonucHatasi);
+    EXPECT_FALSE(fs::exists(k / "yontem.pdf"));
+
+    // The one-call compressor falls back to the source, as when nothing was gained.
+    const BoyutCifti b = sikistir_dosya(k / "bozuk.pdf", k / "hedef.pdf", "metin");
+    EXPECT_EQ(dosya_oku(k / "hedef.pdf"), dosya_oku(k / "bozuk.pdf"));
+    EXPECT_EQ(b.once, b.sonra);
 }
