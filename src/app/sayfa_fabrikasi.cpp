@@ -2,7 +2,7 @@
 
 #include "app/sayfalar/ayir_sayfasi.hpp"
 #include "merge/birlestir_sayfasi.hpp"
-#include "app/sayfalar/maas_sayfasi.hpp"
+#include "payroll/maas_sayfasi.hpp"
 #include "compress/sikistir_sayfasi.hpp"
 
 namespace nurvela {

@@ -8,6 +8,7 @@ int komut_donustur(const Argumanlar&);
 int komut_sikistir(const Argumanlar&);
 int komut_sigdir(const Argumanlar&);
 int komut_parcala(const Argumanlar&);
+int komut_maas(const Argumanlar&);
 
 const std::vector<Komut>& komutlar()
 {
@@ -19,6 +20,8 @@ const std::vector<Komut>& komutlar()
         {"sikistir", "MOD KAYNAK HEDEF", "PDF'i küçültür (MOD: maks, dengeli, metin, guclu); önceki ve sonraki MB", komut_sikistir},
         {"sigdir", "KAYNAK HEDEF MB", "PDF'i hedef boyuta sığdırmaya çalışır", komut_sigdir},
         {"parcala", "KAYNAK MB [KORU...]", "PDF'i sayfa aralıklarına böler; parçaların yolları", komut_parcala},
+        {"maas", "KAYNAK_KLASOR CIKTI_KLASORU [--guclu]",
+         "Maaş evrakını türe göre birleştirir, sıkıştırır, HYS sınırlarına sığdırır; işlem günlüğünü yazar", komut_maas},
     };
     return tablo;
 }
