@@ -1,0 +1,66 @@
+// The payroll job with the real LibreOffice for Word documents, and nurvela-motor
+// maas as a program: the same job, its log on standard output.
+
+#include "maas_fikstur.hpp"
+
+#include "donusturucu/ofis/libreoffice_bul.hpp"
+#include "ortak/dosya.hpp"
+#include "program_calistir.hpp"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace nurvela::test {
+namespace {
+
+TEST(MaasUctanUca, WordBelgeleriKaynakAdiSirasiylaVeAyniAdliCiktilar)
+{
+    if (!LibreOfficeArayici().bul())
+        GTEST_SKIP() << "LibreOffice is not installed (scripts/install-deps installs it)";
+    MaasOrtami o;
+    GeciciKlasor k;
+    const fs::path kok = k / "okul";
+    fs::create_directories(kok);
+    foto_yaz(kok / "a1_1_Terfi.jpg");
+    docx_yaz(kok / "a2_2_Terfi.docx", {"Ikinci terfi belgesi"});
+    docx_yaz(kok / "rapor.docx", {"Word raporu"});
+    pdf_yaz(kok / "rapor.pdf", 1, "PDF raporu");
+    const auto kaynaklar = klasor_icerigi(kok);
+
+    const MaasSonucu s = o.calistir(kok, k / "cikti");
+    ASSERT_EQ(s.bitis, MaasBitisi::altinda) << o.gunluk();
+    EXPECT_EQ(klasor_icerigi(kok), kaynaklar);
+    // The photo before the Word document, whatever the temporary names of their PDFs.
+    const fs::path terfi = k / "cikti" / "TOPLU_Terfi.pdf";
+    EXPECT_EQ(sayfa_metni(terfi, 0), "");
+    EXPECT_EQ(sayfa_metni(terfi, 1).rfind("Ikinci terfi belgesi", 0), 0u) << sayfa_metni(terfi, 1);
+    // "rapor.docx" comes first in code-point order and keeps the plain name.
+    EXPECT_EQ(sayfa_metni(k / "cikti" / "rapor.pdf", 0).rfind("Word raporu", 0), 0u);
+    EXPECT_EQ(sayfa_metni(k / "cikti" / "rapor_2.pdf", 0), "PDF raporu 1");
+}
+
+TEST(MaasUctanUca, MotorGunluguYazarCiktiYoksaBirDoner)
+{
+    GeciciKlasor k;
+    fs::create_directories(k / "okul");
+    pdf_yaz(k / "okul" / "a_1_Terfi.pdf", 1);
+    dosya_yaz(k / "okul" / "b_1_Diger.txt", "Diger\n");
+    const SurecCiktisi c = program_calistir({NURVELA_MOTOR, "maas", (k / "okul").string(), (k / "cikti").string()});
+    EXPECT_EQ(c.cikis_kodu, 0) << c.hata_ciktisi;
+    const std::string bas = "İşlem başlıyor...\n\n─── 2 evrak → 2 dosya ───\nÇıktı klasörü: " + (k / "cikti").string() +
+                            "\n\n  ✓ [HYS dışı] TOPLU_Diger.pdf: 1 evrak, ";
+    EXPECT_EQ(c.cikti.rfind(bas, 0), 0u) << c.cikti;
+    EXPECT_NE(c.cikti.find("\n  ✓ [HYS] TOPLU_Terfi.pdf: 1 evrak, "), std::string::npos) << c.cikti;
+    EXPECT_TRUE(c.cikti.ends_with("\nHYS toplamı 80 MB limitinin altında. 👍\n")) << c.cikti;
+    EXPECT_TRUE(fs::exists(k / "cikti" / "TOPLU_Terfi.pdf"));
+
+    fs::create_directories(k / "bos");
+    const SurecCiktisi bos = program_calistir({NURVELA_MOTOR, "maas", (k / "bos").string(), (k / "cikti2").string(), "--guclu"});
+    EXPECT_EQ(bos.cikis_kodu, 1);
+    EXPECT_EQ(bos.cikti, "İşlem başlıyor...\n\nİşlenecek dosya bulunamadı.\n");
+    EXPECT_EQ(program_calistir({NURVELA_MOTOR, "maas", (k / "bos").string()}).cikis_kodu, 2);
+}
+
+} // namespace
+} // namespace nurvela::test
