@@ -34,7 +34,7 @@ SigdirmaSonucu hedefe_sigdir(const std::filesystem::path& kaynak, const std::fil
     const double once = _mb(kaynak);
     std::filesystem::path deneme = hedef;
     deneme += ".deneme.pdf";
-    kopyala(kaynak, hedef);
+    hedefe_kopyala(kaynak, hedef);
     double en_kucuk = once;
 
     auto denemeyi_sil = [&] {

@@ -26,9 +26,7 @@ Donusturucu::~Donusturucu() = default;
 
 fs::path Donusturucu::pdf_yap(const fs::path& dosya_yolu)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(dosya_yolu, ec))
-        throw DonusumHatasi("Dosya bulunamadı veya erişilemiyor.");
+    dosya_erisilebilir(dosya_yolu);
 
     const std::optional<DosyaTuru> tur = tur_bul(dosya_yolu);
     if (!tur) {
@@ -40,6 +38,7 @@ fs::path Donusturucu::pdf_yap(const fs::path& dosya_yolu)
         return dosya_yolu;
     }
 
+    std::error_code ec;
     const Anahtar a = anahtar(dosya_yolu);
     {
         std::lock_guard kilit(onbellek_kilit_);

@@ -57,8 +57,13 @@ public:
     std::filesystem::path temp_yol(const std::filesystem::path& kaynak) const;
     // Passes a progress text on; a failing callback is ignored.
     void bildir(const std::string& mesaj) const;
-    // Opens the PDF and throws DonusumHatasi when it needs a password, has no
-    // pages or cannot be read.
+    // Throws DonusumHatasi "Dosya bulunamadı veya erişilemiyor." unless the path
+    // is a regular file this process can see.
+    static void dosya_erisilebilir(const std::filesystem::path& yol);
+    // The one verdict on a PDF, for the front door and the compression engine
+    // alike: throws DonusumHatasi when the file is missing, needs a password, has
+    // no pages, or cannot be read, a page of its tree included (the message names
+    // the page). Reads the page tree, never a page's contents.
     static void pdf_dogrula(const std::filesystem::path& yol);
 
     // The converters pdf_yap dispatches to: each writes a PDF to `hedef` or throws.

@@ -17,8 +17,10 @@ inline constexpr double METIN_KENAR = 50.0;       // margin on all four sides, p
 inline constexpr double METIN_ALAN_EN = 495.0;    // 595 - 2 x 50
 inline constexpr double METIN_ALAN_BOY = 742.0;   // 842 - 2 x 50
 
-// The whole file as text: UTF-8 (a byte-order mark at the start dropped), else
-// Windows-1254, else ISO-8859-1, which reads any byte; CR LF and CR become LF.
+// The whole file as text: UTF-16 when it starts with the mark FF FE (little
+// end first) or FE FF (big) and the rest decodes as such; otherwise UTF-8 (a
+// byte-order mark at the start dropped), else Windows-1254, else ISO-8859-1,
+// which reads any byte. CR LF and CR become LF.
 std::u32string metin_coz(std::string_view bayt);
 
 // Lines, cut at every line break (LF, CR, CR LF, VT, FF, FS, GS, RS, NEL, LS,

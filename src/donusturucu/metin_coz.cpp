@@ -41,6 +41,37 @@ std::optional<std::u32string> cp1254_coz(std::string_view bayt)
     return s;
 }
 
+// UTF-16 after its byte-order mark, strictly: an odd byte or a surrogate
+// without its partner means the mark was a coincidence.
+std::optional<std::u32string> utf16_coz_kati(std::string_view bayt, bool buyuk_sonlu)
+{
+    if (bayt.size() % 2 != 0)
+        return std::nullopt;
+    const auto birim = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bayt[i]), b = static_cast<unsigned char>(bayt[i + 1]);
+        return buyuk_sonlu ? (a << 8 | b) : (b << 8 | a);
+    };
+    std::u32string s;
+    s.reserve(bayt.size() / 2);
+    for (std::size_t i = 0; i < bayt.size(); i += 2) {
+        const char32_t u = birim(i);
+        if (u >= 0xDC00 && u <= 0xDFFF)
+            return std::nullopt;
+        if (u < 0xD800 || u > 0xDBFF) {
+            s.push_back(u);
+            continue;
+        }
+        if (i + 3 >= bayt.size())
+            return std::nullopt;
+        const char32_t alt = birim(i + 2);
+        if (alt < 0xDC00 || alt > 0xDFFF)
+            return std::nullopt;
+        s.push_back(0x10000 + ((u - 0xD800) << 10) + (alt - 0xDC00));
+        i += 2;
+    }
+    return s;
+}
+
 std::u32string latin1_coz(std::string_view bayt)
 {
     std::u32string s;
@@ -81,6 +112,10 @@ bool satir_sonu(char32_t c)
 
 std::u32string metin_coz(std::string_view bayt)
 {
+    // Notepad's "Unicode" starts with FF FE, its big-endian sibling with FE FF.
+    if (bayt.starts_with("\xFF\xFE") || bayt.starts_with("\xFE\xFF"))
+        if (auto metin = utf16_coz_kati(bayt.substr(2), bayt[0] == '\xFE'))
+            return satir_sonlarini_duzelt(*metin);
     std::string_view utf8_govde = bayt;
     if (utf8_govde.starts_with("\xEF\xBB\xBF"))
         utf8_govde.remove_prefix(3);

@@ -1,25 +1,67 @@
 #include "donusturucu/donusturucu.hpp"
 
 #include "pdf/belge.hpp"
+#include "pdf/sayfa_agaci.hpp"
 
 #include <exception>
+#include <system_error>
 
 namespace nurvela {
+namespace {
+
+const std::string ACILAMADI = "PDF açılamadı (dosya bozuk olabilir): ";
+
+std::string sayfa_kusuru(const pdf::SayfaAgaciHatasi& e)
+{
+    const std::string n = std::to_string(e.sayfa());
+    switch (e.kusur()) {
+    case pdf::SayfaKusuru::agac_yok:
+        return "sayfa ağacı yok.";
+    case pdf::SayfaKusuru::dongu:
+        return "sayfa ağacı kendi içine dönüyor (" + n + ". sayfada).";
+    case pdf::SayfaKusuru::eksik:
+        return n + ". sayfa dosyada yok.";
+    case pdf::SayfaKusuru::nesne_bozuk:
+        return n + ". sayfanın nesnesi eksik veya bozuk.";
+    case pdf::SayfaKusuru::kutu_yok:
+        return n + ". sayfanın boyutu (MediaBox) eksik veya geçersiz.";
+    case pdf::SayfaKusuru::icerik_eksik:
+        return n + ". sayfanın içeriği eksik.";
+    case pdf::SayfaKusuru::okunamadi:
+        break;
+    }
+    return n + ". sayfa okunamadı.";
+}
+
+} // namespace
+
+void Donusturucu::dosya_erisilebilir(const std::filesystem::path& yol)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(yol, ec))
+        throw DonusumHatasi("Dosya bulunamadı veya erişilemiyor.");
+}
 
 void Donusturucu::pdf_dogrula(const std::filesystem::path& yol)
 {
+    dosya_erisilebilir(yol);
     try {
         // Opening already tries the empty password, so a file protected only
         // against editing passes here.
         const pdf::Belge belge = pdf::Belge::ac(yol);
         if (belge.kilitli())
             throw DonusumHatasi("PDF parola korumalı — önce parolayı kaldırın.");
-        if (belge.sayfa_sayisi() == 0)
+        // MuPDF opens a file cut short by rebuilding what it can find; the pages
+        // it could not find would come out blank or at a made-up size.
+        pdf::sayfa_agacini_dogrula(belge);
+        if (belge.sayfa_sayisi() <= 0)
             throw DonusumHatasi("PDF hiç sayfa içermiyor.");
     } catch (const DonusumHatasi&) {
         throw;
+    } catch (const pdf::SayfaAgaciHatasi& e) {
+        std::throw_with_nested(DonusumHatasi(ACILAMADI + sayfa_kusuru(e)));
     } catch (const std::exception& e) {
-        std::throw_with_nested(DonusumHatasi(std::string("PDF açılamadı (dosya bozuk olabilir): ") + e.what()));
+        std::throw_with_nested(DonusumHatasi(ACILAMADI + e.what()));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "pdf/kayit.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <string_view>
 
 using vips::VImage;
@@ -59,6 +60,13 @@ VImage kare_yukle(const std::string& yol, const VImage& baslik, int sayfa, int k
     return VImage::new_from_file(yol.c_str(), secenek);
 }
 
+// Called inside a catch block for a file that opened and then failed to decode
+// (cut short, damaged inside): the library's account travels as the cause.
+[[noreturn]] void resim_okunamadi()
+{
+    std::throw_with_nested(DonusumHatasi("Resim okunamadı (dosya bozuk olabilir)."));
+}
+
 void vips_kareleri(const std::filesystem::path& kaynak, pdf::Belge& pdf)
 {
     const std::string yol = utf8(kaynak);
@@ -74,15 +82,25 @@ void vips_kareleri(const std::filesystem::path& kaynak, pdf::Belge& pdf)
     }
     const int kare_sayisi =
         baslik.get_typeof(VIPS_META_N_PAGES) ? std::max(1, baslik.get_int(VIPS_META_N_PAGES)) : 1;
-    for (int i = 0; i < kare_sayisi; ++i)
-        kareyi_ekle(kare_yukle(yol, baslik, i, kare_sayisi), pdf);
+    // libvips decodes lazily: the pixels are read while the frame is encoded.
+    try {
+        for (int i = 0; i < kare_sayisi; ++i)
+            kareyi_ekle(kare_yukle(yol, baslik, i, kare_sayisi), pdf);
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        resim_okunamadi();
+    }
 }
 
 void heic_kareleri(const std::filesystem::path& kaynak, pdf::Belge& pdf)
 {
     const HeicDosyasi heic(kaynak);
-    for (int i = 0; i < heic.kare_sayisi(); ++i)
-        kareyi_ekle(heic.kare(i), pdf);
+    try {
+        for (int i = 0; i < heic.kare_sayisi(); ++i)
+            kareyi_ekle(heic.kare(i), pdf);
+    } catch (const HeifHatasi&) {
+        resim_okunamadi();
+    }
 }
 
 } // namespace

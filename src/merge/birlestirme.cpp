@@ -1,8 +1,10 @@
 #include "merge/birlestirme.hpp"
 
+#include "ortak/yazma_engeli.hpp"
 #include "pdf/kayit.hpp"
 #include "pdf/kopya.hpp"
 
+#include <exception>
 #include <stdexcept>
 
 namespace nurvela {
@@ -36,7 +38,12 @@ BirlestirmeSonucu pdfleri_birlestir(const std::vector<std::filesystem::path>& gi
     sonuc.sayfa_sayisi = yeni.sayfa_sayisi();
     if (sonuc.sayfa_sayisi == 0)
         throw std::runtime_error("hiçbir sayfa eklenemedi");
-    pdf::kaydet(yeni, hedef, pdf::KayitAyari::duz());
+    try {
+        pdf::kaydet(yeni, hedef, pdf::KayitAyari::duz());
+    } catch (const std::exception&) {
+        // MuPDF and the file system word this in English and name a temporary file.
+        std::throw_with_nested(std::runtime_error(yazma_hatasi_metni(hedef, yazma_engeli(hedef))));
+    }
     return sonuc;
 }
 

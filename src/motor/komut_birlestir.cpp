@@ -7,6 +7,7 @@
 
 #include "merge/birlestirme.hpp"
 #include "ortak/dosya.hpp"
+#include "ortak/mesajla_firlat.hpp"
 
 #include <cstdio>
 #include <stdexcept>
@@ -25,7 +26,7 @@ int komut_birlestir(const Argumanlar& a)
         try {
             girdiler.push_back(guvenli_pdf_yap(&donusturucu, {}, kaynak, {}));
         } catch (const std::exception& e) {
-            throw std::runtime_error(utf8(kaynak.filename()) + ": " + e.what());
+            mesajla_firlat<std::runtime_error>(e, utf8(kaynak.filename()) + ": " + e.what());
         }
     }
     const BirlestirmeSonucu sonuc = pdfleri_birlestir(girdiler, utf8_yol(a[0]));

@@ -6,8 +6,12 @@
 
 #include "pdf/belge.hpp"
 #include "ortak/dosya.hpp"
+#include "ortak/mesajla_firlat.hpp"
+#include "ortak/yazma_engeli.hpp"
 
 #include <cstdio>
+#include <exception>
+#include <stdexcept>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -22,11 +26,16 @@ int komut_donustur(const Argumanlar& a)
     const fs::path hedef = utf8_yol(a[1]);
     std::error_code ec;
     if (fs::equivalent(kaynak, hedef, ec))
-        throw DonusumHatasi("Hedef, kaynak dosyanın kendisi olamaz.");
+        throw DonusumHatasi("Hedef, kaynak dosyanın kendisi olamaz: " + utf8(kaynak.filename()));
 
     const GeciciKlasor gecici("nurvela_motor_");
     Donusturucu donusturucu(gecici.yol());
-    fs::path pdf = guvenli_pdf_yap(&donusturucu, {}, kaynak, {});
+    fs::path pdf;
+    try {
+        pdf = guvenli_pdf_yap(&donusturucu, {}, kaynak, {});
+    } catch (const std::exception& e) {
+        mesajla_firlat<std::runtime_error>(e, utf8(kaynak.filename()) + ": " + e.what());
+    }
     const int sayfa = pdf::Belge::ac(pdf).sayfa_sayisi();
 
     try {
@@ -37,8 +46,8 @@ int komut_donustur(const Argumanlar& a)
             pdf = kopya;
         }
         yerine_tasi(pdf, hedef);
-    } catch (const fs::filesystem_error& e) {
-        throw std::runtime_error("Hedef yazılamadı (" + utf8(hedef) + "): " + e.code().message());
+    } catch (const fs::filesystem_error&) {
+        std::throw_with_nested(std::runtime_error(yazma_hatasi_metni(hedef, yazma_engeli(hedef))));
     }
     std::printf("%d\n", sayfa);
     return 0;

@@ -16,6 +16,7 @@ Belge Belge::ac(const std::filesystem::path& yol)
 {
     const std::string ad = utf8(yol);
     Belge b(Opak<pdf_document>(mu([&](fz_context* c) { return pdf_open_document(c, ad.c_str()); })));
+    b.yol_ = yol;
     b.sifresiz_dene();
     return b;
 }
@@ -27,6 +28,7 @@ Belge Belge::bellekte_ac(const std::filesystem::path& yol)
     using AkisTutamak = Tutamak<fz_stream, fz_drop_stream>;
     AkisTutamak akis(mu([&](fz_context* c) { return fz_open_buffer(c, veri.get()); }));
     Belge b(Opak<pdf_document>(mu([&](fz_context* c) { return pdf_open_document_with_stream(c, akis.get()); })));
+    b.yol_ = yol;
     b.sifresiz_dene();
     return b;
 }
@@ -101,6 +103,40 @@ void Belge::dondurme_yaz(int sayfa, int derece)
     mu([&](fz_context* c) {
         pdf_obj* sayfa_nesnesi = pdf_lookup_page_obj(c, pdf(), sayfa);
         pdf_dict_put_int(c, sayfa_nesnesi, PDF_NAME(Rotate), r);
+    });
+}
+
+std::optional<std::string> Belge::bilgi(const std::string& anahtar) const
+{
+    okunabilir_mi();
+    const std::string tam = FZ_META_INFO + anahtar;
+    std::string deger(64, '\0');
+    for (;;) {
+        // The length with its terminating zero, or -1 when the entry is absent.
+        const int n = mu([&](fz_context* c) {
+            return fz_lookup_metadata(c, fz(), tam.c_str(), deger.data(), static_cast<int>(deger.size()));
+        });
+        if (n < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(n) <= deger.size()) {
+            deger.resize(n > 0 ? n - 1 : 0);
+            return deger;
+        }
+        deger.resize(n);
+    }
+}
+
+void Belge::bilgi_yaz(const std::string& anahtar, const std::string& deger)
+{
+    okunabilir_mi();
+    // MuPDF's own metadata setter wants an /Info that a new document lacks.
+    mu([&](fz_context* c) {
+        pdf_obj* sozluk = pdf_dict_get(c, pdf_trailer(c, pdf()), PDF_NAME(Info));
+        if (!pdf_is_dict(c, sozluk)) {
+            sozluk = pdf_add_new_dict(c, pdf(), 1);
+            pdf_dict_put_drop(c, pdf_trailer(c, pdf()), PDF_NAME(Info), sozluk);
+        }
+        pdf_dict_puts_drop(c, sozluk, anahtar.c_str(), pdf_new_text_string(c, deger.c_str()));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "pdf/opak.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace nurvela::pdf {
@@ -38,6 +39,8 @@ public:
     Belge() = default;
 
     bool kilitli() const noexcept { return kilitli_; }
+    // The file the document was opened from; empty for a new document.
+    const std::filesystem::path& yol() const noexcept { return yol_; }
     bool sifre_dene(const std::string& sifre);
     bool onarildi() const; // MuPDF had to rebuild the cross-reference table
 
@@ -47,6 +50,12 @@ public:
     // The page's /Rotate (inherited values included), normalised to 0, 90, 180 or 270.
     int dondurme(int sayfa) const;
     void dondurme_yaz(int sayfa, int derece);
+
+    // A text entry of the document information dictionary (/Info), UTF-8;
+    // nothing when the entry is absent.
+    std::optional<std::string> bilgi(const std::string& anahtar) const;
+    // Sets one, creating /Info when the document has none.
+    void bilgi_yaz(const std::string& anahtar, const std::string& deger);
 
     // Inserts an empty page of `en` x `boy` points before page `konum` (-1: after
     // the last one).
@@ -65,6 +74,7 @@ private:
     explicit Belge(Opak<pdf_document> d) : d_(std::move(d)) {}
     void sifresiz_dene();
     Opak<pdf_document> d_;
+    std::filesystem::path yol_;
     bool kilitli_ = false;
 };
 

@@ -169,9 +169,9 @@ TEST(MetinKoru, AcilamayanVeSifreliKaynakTurkceHataVerirHedefYazilmaz)
     sifreli_kopya(k / "duz.pdf", k / "sifreli.pdf", "gizli");
     dosya_yaz(k / "bozuk.pdf", "PDF degil");
     const std::pair<const char*, const char*> durumlar[] = {
-        {"yok.pdf", "PDF açılamadı: yok.pdf"},
-        {"bozuk.pdf", "PDF açılamadı: bozuk.pdf"},
-        {"sifreli.pdf", "PDF şifreli: sifreli.pdf"},
+        {"yok.pdf", "Dosya bulunamadı veya erişilemiyor (yok.pdf)."},
+        {"bozuk.pdf", "PDF açılamadı (dosya bozuk olabilir): no objects found (bozuk.pdf)."},
+        {"sifreli.pdf", "PDF parola korumalı — önce parolayı kaldırın (sifreli.pdf)."},
     };
     for (const auto& [ad, mesaj] : durumlar) {
         SCOPED_TRACE(ad);

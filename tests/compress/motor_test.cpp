@@ -51,7 +51,7 @@ TEST(Motor, SikistirSigdirParcalaMotorunDonduklerleriniYazar)
         {{"sigdir", a, (k / "h2.pdf").string(), "80"}, 0, b + " " + b + " sigdi\n"},
         {{"sigdir", a, (k / "h3.pdf").string(), "0,0001"}, 2, "Geçersiz boyut: 0,0001 "},
         {{"parcala", a, "14"}, 0, "Bölünmedi: dosya tek parça kalıyor\n"},
-        {{"sikistir", "maks", (k / "yok.pdf").string(), (k / "h4.pdf").string()}, 1, "yok.pdf: Dosya bulunamadı veya erişilemiyor.\n"},
+        {{"sikistir", "maks", (k / "yok.pdf").string(), (k / "h4.pdf").string()}, 1, "Dosya bulunamadı veya erişilemiyor (yok.pdf).\n"},
         {{"parcala", a, "sifir"}, 2, "Geçersiz boyut: sifir "},
     };
     for (const Durum& d : durumlar) {

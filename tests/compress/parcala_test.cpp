@@ -128,18 +128,31 @@ TEST(PdfParcala, BolunemeyenDosyadaHicbirSeyDegismez)
         pdf_parcala(k / "sifreli.pdf", 0.001);
         ADD_FAILURE() << "no exception";
     } catch (const SikistirmaHatasi& e) {
-        EXPECT_EQ(std::string(e.what()), "PDF şifreli: sifreli.pdf");
+        EXPECT_EQ(std::string(e.what()), "PDF parola korumalı — önce parolayı kaldırın (sifreli.pdf).");
     }
     EXPECT_EQ(klasor_icerigi(k.yol()), once);
 }
 
-TEST(PdfParcala, EskiParcalarSilinirKorunanAdlarAtlanirVeGercekYollarDoner)
+// Cleaning removes the parts an earlier split of the same stem left, known by
+// the mark every part carries, and nothing else: a user's rapor_2024.pdf, a
+// text file that only looks like a part, parts written before the mark existed.
+// A name the cleaning left standing is passed over like a spared one.
+TEST(PdfParcala, YalnizIsaretliEskiParcalarSilinirKorunanVeDoluAdlarAtlanir)
 {
     GeciciKlasor k;
+    {
+        GeciciKlasor onceki;
+        gizli_agir_pdf(onceki / "rapor.pdf");
+        ASSERT_TRUE(pdf_parcala(onceki / "rapor.pdf", 1.0));
+        fs::rename(onceki / "rapor_1.pdf", k / "rapor_7.pdf");
+        fs::rename(onceki / "rapor_2.pdf", k / "rapor_12.pdf");
+    }
     gizli_agir_pdf(k / "rapor.pdf");
-    const std::map<std::string, std::string> kalacaklar = {
+    pdf_yaz(k / "rapor_2024.pdf", 1);
+    std::map<std::string, std::string> kalacaklar = {
         {"rapor_2.pdf", "baska bir cikti"},   // spared (given in upper case)
         {"rapor_9.pdf", "korunan eski"},      // spared, not a new name
+        {"rapor_4.pdf", "kullanicinin kendi dosyasi"},
         {"rapor_old.pdf", "digits only"},
         {"rapor_7.PDF", "case of the extension counts"},
         {"rapor_7x.pdf", "not only digits"},
@@ -147,15 +160,16 @@ TEST(PdfParcala, EskiParcalarSilinirKorunanAdlarAtlanirVeGercekYollarDoner)
     };
     for (const auto& [ad, icerik] : kalacaklar)
         dosya_yaz(k / ad, icerik);
-    dosya_yaz(k / "rapor_7.pdf", "eski bolme");
-    dosya_yaz(k / "rapor_12.pdf", "eski bolme");
+    kalacaklar["rapor_2024.pdf"] = dosya_oku(k / "rapor_2024.pdf");
 
     const auto parcalar = pdf_parcala(k / "rapor.pdf", 1.0, {"RAPOR_2.PDF", "rapor_9.pdf"});
     ASSERT_TRUE(parcalar);
     std::vector<std::string> adlar;
-    for (const fs::path& p : *parcalar)
+    for (const fs::path& p : *parcalar) {
         adlar.push_back(p.filename().string());
-    EXPECT_EQ(adlar, (std::vector<std::string>{"rapor_1.pdf", "rapor_3.pdf", "rapor_4.pdf", "rapor_5.pdf"}));
+        EXPECT_EQ(pdf::Belge::ac(p).bilgi("NurvelaParca"), "rapor") << p;
+    }
+    EXPECT_EQ(adlar, (std::vector<std::string>{"rapor_1.pdf", "rapor_3.pdf", "rapor_5.pdf", "rapor_6.pdf"}));
     EXPECT_EQ(sayfa_adlari((*parcalar)[1]), sayfalar(4, 5));
 
     auto son = klasor_icerigi(k.yol());
@@ -168,13 +182,29 @@ TEST(PdfParcala, EskiParcalarSilinirKorunanAdlarAtlanirVeGercekYollarDoner)
     EXPECT_TRUE(son.empty()) << son.begin()->first; // rapor_7, rapor_12 and the source are gone
 }
 
+// A part that cannot be written: the message names the user's file, never the
+// temporary one, and the folder is as it was.
+TEST(PdfParcala, YazilamayanParcaKaynagiAdlandirir)
+{
+    GeciciKlasor k;
+    gizli_agir_pdf(k / "rapor.pdf");
+    fs::create_directory(k / "rapor.p0.tmp.pdf");
+    const auto once = klasor_icerigi(k.yol());
+    try {
+        pdf_parcala(k / "rapor.pdf", 1.0);
+        ADD_FAILURE() << "no exception";
+    } catch (const SikistirmaHatasi& e) {
+        EXPECT_STREQ(e.what(), "PDF bölünemedi: rapor.pdf");
+    }
+    EXPECT_EQ(klasor_icerigi(k.yol()), once);
+}
+
 // A spared name counts in every letter case Windows would take for it.
 TEST(PdfParcala, KorunanAdWindowsGibiKarsilastirilir)
 {
     GeciciKlasor k;
     gizli_agir_pdf(k / "şubat.pdf");
     dosya_yaz(k / "şubat_2.pdf", "başka bir çıktı");
-    dosya_yaz(k / "şubat_3.pdf", "eski bölme");
 
     const auto parcalar = pdf_parcala(k / "şubat.pdf", 1.0, {"ŞUBAT_2.PDF"});
     ASSERT_TRUE(parcalar);

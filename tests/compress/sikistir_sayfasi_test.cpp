@@ -153,8 +153,8 @@ TEST(SikistirSayfasi, MaksCalismasiSatirSonuclariOzetVeKlasor)
     EXPECT_EQ(dosya_oku(o.k / "cikti" / "kucuk_kucuk.pdf"), dosya_oku(o.k / "kucuk.pdf"));
     EXPECT_EQ(o.sayfa._sikistir_dosyalar[0].sonuc, QString::fromStdString(satir_sonucu(once, once)));
     EXPECT_TRUE(o.sayfa._sikistir_dosyalar[0].sonuc.endsWith("(%0 küçüldü)"));
-    EXPECT_EQ(o.sayfa._sikistir_dosyalar[1].sonuc, "❌ PDF açılamadı: bozuk.pdf");
-    EXPECT_EQ(o.satir_metinleri(1).at(3), "❌ PDF açılamadı: bozuk.pdf");
+    EXPECT_EQ(o.sayfa._sikistir_dosyalar[1].sonuc, "❌ PDF açılamadı (dosya bozuk ola");
+    EXPECT_EQ(o.satir_metinleri(1).at(3), "❌ PDF açılamadı (dosya bozuk ola");
     const QString ozet = QString::fromStdString(ozet_metni(once + _mb(o.k / "bozuk.pdf"), once, 1, std::nullopt));
     EXPECT_EQ(o.sayfa._sikistir_durum->text(), ozet);
     EXPECT_EQ(o.son_toast(), ozet);

@@ -75,7 +75,7 @@ TEST(SikistirmaIsi, AyniAdliKaynaklarVeKaynakAdindakiCiktiUstUsteYazilmaz)
 
     ASSERT_EQ(satirlar.size(), 4u);
     EXPECT_EQ(satirlar[1], std::make_pair(1, satir_sonucu(girdiler[1].once_mb, girdiler[1].once_mb)));
-    EXPECT_EQ(satirlar[3], std::make_pair(3, std::string("❌ PDF açılamadı: bozuk.pdf")));
+    EXPECT_EQ(satirlar[3], std::make_pair(3, std::string("❌ PDF açılamadı (dosya bozuk ola")));
     EXPECT_EQ(ilerleme, (std::vector<double>{0.25, 0.5, 0.75, 1.0}));
     EXPECT_EQ(ozet.hata, 1);
     EXPECT_FALSE(ozet.uyari);

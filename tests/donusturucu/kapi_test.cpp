@@ -2,9 +2,9 @@
 
 #include "donusturucu/donusturucu.hpp"
 
+#include "bozuk_pdf.hpp"
 #include "fikstur.hpp"
 #include "ortak/dosya.hpp"
-#include "pdf/kayit.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,19 +73,41 @@ TEST_F(Kapi, BozukPdflerReddedilir)
     const fs::path saglam = kaynaklar / "saglam.pdf";
     test::pdf_yaz(saglam, 1);
     test::sifreli_kopya(saglam, kaynaklar / "parolali.pdf", "gizli");
-    pdf::Belge bos = pdf::Belge::yeni();
-    pdf::kaydet(bos, kaynaklar / "sayfasiz.pdf");
-    test::dosya_yaz(kaynaklar / "metin.pdf", "Bu bir PDF değil, yalnızca metin.\n");
-    test::dosya_yaz(kaynaklar / "bos.pdf", "");
-
     EXPECT_EQ(hata_mesaji(donusturucu, kaynaklar / "parolali.pdf"), "PDF parola korumalı — önce parolayı kaldırın.");
-    EXPECT_EQ(hata_mesaji(donusturucu, kaynaklar / "sayfasiz.pdf"), "PDF hiç sayfa içermiyor.");
-    for (const char* ad : {"metin.pdf", "bos.pdf"}) {
-        const std::string m = hata_mesaji(donusturucu, kaynaklar / ad);
+
+    // Each damaged kind gets the front door's message; those MuPDF repairs
+    // without a word name the page that is missing or unusable.
+    for (const test::BozukPdf& b : test::bozuk_pdfler()) {
+        SCOPED_TRACE(b.ad);
+        const fs::path yol = kaynaklar / b.ad;
+        b.yaz(yol);
+        const std::string once = test::dosya_oku(yol);
+        const std::string m = hata_mesaji(donusturucu, yol);
+        EXPECT_NE(m.find(b.ozet), std::string::npos) << m;
         const std::string onek = "PDF açılamadı (dosya bozuk olabilir): ";
-        EXPECT_EQ(m.substr(0, onek.size()), onek) << ad;
-        EXPECT_GT(m.size(), onek.size()) << "MuPDF's own text follows: " << m;
+        if (m.starts_with(onek)) {
+            EXPECT_GT(m.size(), onek.size()) << "the cause follows: " << m;
+        }
+        EXPECT_EQ(test::dosya_oku(yol), once);
     }
+    EXPECT_TRUE(fs::is_empty(gecici.yol()));
+}
+
+// The walk must not refuse what is good: sizes inherited through nested /Pages
+// nodes, a page without /Contents (blank), contents as an array of streams.
+TEST_F(Kapi, IcIceSayfaAgaciVeMirasKutuKabulEdilir)
+{
+    const fs::path pdf = kaynaklar / "agac.pdf";
+    test::dosya_yaz(pdf, test::elle_pdf({
+                             "<< /Type /Catalog /Pages 2 0 R >>",
+                             "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 3 /MediaBox [0 0 300 400] >>",
+                             "<< /Type /Pages /Parent 2 0 R /Kids [5 0 R 6 0 R] /Count 2 >>",
+                             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Contents [7 0 R 7 0 R] >>",
+                             "<< /Type /Page /Parent 3 0 R /Contents 7 0 R >>",
+                             "<< /Type /Page /Parent 3 0 R >>",
+                             "<< /Length 0 >>\nstream\n\nendstream",
+                         }));
+    EXPECT_EQ(donusturucu.pdf_yap(pdf), pdf);
 }
 
 TEST_F(Kapi, GeciciAdlar)

@@ -62,7 +62,7 @@ TEST_F(KomutSatiri, DosyaBasinaBirSatir)
     EXPECT_THAT(s.satirlar[2], ::testing::StartsWith("✖ resim.png: Resim açılamadı: "));
     EXPECT_EQ(s.satirlar[3], "✖ tablo.XLSX: Desteklenmeyen dosya türü (.XLSX).");
     EXPECT_EQ(s.satirlar[4], "✖ yok.pdf: Dosya bulunamadı veya erişilemiyor.");
-    EXPECT_THAT(s.satirlar[5], ::testing::StartsWith("‼ kesik.png: BEKLENMEYEN VError: "));
+    EXPECT_EQ(s.satirlar[5], "✖ kesik.png: Resim okunamadı (dosya bozuk olabilir).");
     EXPECT_TRUE(fs::is_empty(tmpdir.yol())) << "the temporary folder is removed at the end";
 }
 
@@ -92,9 +92,9 @@ TEST_F(KomutSatiri, MotorDonustur)
         std::vector<std::string> argumanlar;
         const char* satir;
     } hatalar[] = {
-        {{"yok.txt", "x.pdf"}, "Dosya bulunamadı veya erişilemiyor."},
-        {{"not.txt", "not.txt"}, "Hedef, kaynak dosyanın kendisi olamaz."},
-        {{"not.txt", "./not.txt"}, "Hedef, kaynak dosyanın kendisi olamaz."},
+        {{"yok.txt", "x.pdf"}, "yok.txt: Dosya bulunamadı veya erişilemiyor."},
+        {{"not.txt", "not.txt"}, "Hedef, kaynak dosyanın kendisi olamaz: not.txt"},
+        {{"not.txt", "./not.txt"}, "Hedef, kaynak dosyanın kendisi olamaz: not.txt"},
     };
     for (const auto& h : hatalar) {
         SCOPED_TRACE(::testing::PrintToString(h.argumanlar));

@@ -43,6 +43,13 @@ TEST(MetinCoz, KodlamalarSirayla)
         {"latin-1 0x9E", "\x9E", "\u009E"},
         {"satır sonları", "a\r\nb\rc\n", "a\nb\nc\n"},
         {"yarım utf-8", "a\xC3", "aÃ"},
+        // Notepad's "Unicode": the mark and "Şu\r\n𝄞" (a surrogate pair) in both byte orders.
+        {"utf-16 le", std::string("\xFF\xFE\x5E\x01u\0\r\0\n\0\x34\xD8\x1E\xDD", 14), "Şu\n𝄞"},
+        {"utf-16 be", std::string("\xFE\xFF\x01\x5E\0u\0\r\0\n\xD8\x34\xDD\x1E", 14), "Şu\n𝄞"},
+        {"utf-16 yalnız işaret", "\xFF\xFE", ""},
+        // Not UTF-16 after all: an odd length, a lone low surrogate. Today's order reads them.
+        {"tek sayıda bayt", "\xFF\xFE" "a", "ÿşa"},
+        {"yalnız alt vekil", "\xFE\xFF\xDC\x41", "şÿÜA"},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(coz(d.bayt), d.metin) << d.ad;
@@ -159,6 +166,16 @@ TEST_F(Metin, Windows1254DosyaTurkceOkunur)
 {
     const fs::path pdf = cevir("eski.txt", "\xC7\x61\xF0r\xFD \xDE\x65hir \xDDzmir");
     EXPECT_EQ(test::sayfa_metni(pdf, 0), "Çağrı Şehir İzmir");
+}
+
+// Windows Notepad's "Unicode": UTF-16 little end first, with its mark.
+TEST_F(Metin, Utf16DosyaOkunur)
+{
+    std::string bayt = "\xFF\xFE";
+    for (const char32_t c : std::u32string(U"Merhaba şehir\r\nİkinci satır"))
+        bayt += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    const fs::path pdf = cevir("not.txt", bayt);
+    EXPECT_EQ(test::sayfa_metni(pdf, 0), "Merhaba şehir\nİkinci satır");
 }
 
 TEST_F(Metin, BosDosyaTekSayfa)

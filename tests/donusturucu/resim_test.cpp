@@ -229,33 +229,34 @@ TEST_F(Resim, BozukResimler)
     }
 }
 
-TEST_F(Resim, YaridaKesilenResimBeklenmeyenHataOlur)
+TEST_F(Resim, YaridaKesilenResimOkunamazVeNedeniTasir)
 {
     // Noise, so nothing of the lost part can be guessed from what came before.
     const VImage gurultu = VImage::gaussnoise(300, 600, VImage::option()->set("mean", 128)->set("sigma", 60))
                                .cast(VIPS_FORMAT_UCHAR)
                                .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_B_W));
-    gurultu.pngsave(utf8(kaynaklar / "tam.png").c_str());
-    const std::string tam = test::dosya_oku(kaynaklar / "tam.png");
-    const fs::path kesik = kaynaklar / "kesik.png";
-    test::dosya_yaz(kesik, tam.substr(0, tam.size() * 2 / 3));
+    for (const char* ad : {"kesik.png", "kesik.jpg"}) {
+        SCOPED_TRACE(ad);
+        const fs::path tam = kaynaklar / (std::string("tam_") + ad);
+        gurultu.write_to_file(utf8(tam).c_str());
+        const std::string bayt = test::dosya_oku(tam);
+        const fs::path kesik = kaynaklar / ad;
+        test::dosya_yaz(kesik, bayt.substr(0, bayt.size() * 2 / 3));
 
-    std::vector<std::string> basliklar;
-    const HataGunlugu gunluk = [&](const std::string& baslik, std::exception_ptr hata) {
-        basliklar.push_back(baslik);
-        EXPECT_TRUE(hata);
-    };
-    try {
-        guvenli_pdf_yap(&donusturucu, "", kesik, gunluk);
-        ADD_FAILURE() << "a truncated file converted";
-    } catch (const DonusumHatasi& e) {
-        EXPECT_THAT(e.what(), ::testing::MatchesRegex("Beklenmeyen hata \\([A-Za-z_]+\\)\\."));
-        // The library's own account stays attached as the cause.
-        const std::vector<std::string> nedenler = hata_nedenleri(std::current_exception());
-        ASSERT_EQ(nedenler.size(), 1u);
-        EXPECT_THAT(nedenler[0], ::testing::HasSubstr("VError"));
+        std::vector<std::string> basliklar;
+        const HataGunlugu gunluk = [&](const std::string& baslik, std::exception_ptr) { basliklar.push_back(baslik); };
+        try {
+            guvenli_pdf_yap(&donusturucu, "", kesik, gunluk);
+            ADD_FAILURE() << "a truncated file converted";
+        } catch (const DonusumHatasi& e) {
+            EXPECT_STREQ(e.what(), "Resim okunamadı (dosya bozuk olabilir).");
+            // The library's own account stays attached as the cause, for the error log.
+            const std::vector<std::string> nedenler = hata_nedenleri(std::current_exception());
+            ASSERT_EQ(nedenler.size(), 1u);
+            EXPECT_THAT(nedenler[0], ::testing::StartsWith("VError: "));
+        }
+        EXPECT_TRUE(basliklar.empty()) << "a foreseen failure is no unforeseen one";
     }
-    EXPECT_EQ(basliklar, std::vector<std::string>{"Dönüştürme: kesik.png"});
 }
 
 } // namespace

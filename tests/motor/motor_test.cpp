@@ -50,6 +50,9 @@ TEST(Motor, CevrilemeyenKaynakHicbirSeyYazdirmaz)
     const SurecCiktisi c = motor_calistir({"birlestir", utf8(k / "c.pdf"), utf8(k / "a.pdf"), utf8(k / "bozuk.pdf")});
     EXPECT_EQ(c.cikis_kodu, 1);
     EXPECT_EQ(c.hata_ciktisi.rfind("bozuk.pdf: PDF açılamadı (dosya bozuk olabilir): ", 0), 0u) << c.hata_ciktisi;
-    EXPECT_EQ(std::count(c.hata_ciktisi.begin(), c.hata_ciktisi.end(), '\n'), 1);
+    // No usage text: the sentence, then only the library's own account of the cause.
+    const std::string sonrasi = c.hata_ciktisi.substr(c.hata_ciktisi.find('\n') + 1);
+    EXPECT_EQ(sonrasi.rfind("  Neden: PdfHatasi: ", 0), 0u) << sonrasi;
+    EXPECT_EQ(std::count(sonrasi.begin(), sonrasi.end(), '\n'), 1);
     EXPECT_FALSE(fs::exists(k / "c.pdf"));
 }

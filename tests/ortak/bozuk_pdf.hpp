@@ -1,0 +1,28 @@
+#pragma once
+// Damaged PDFs for the checks that must refuse them: the kinds MuPDF opens
+// without complaint (a file cut short, a page tree that lists itself, pages
+// without a size) and the ones it refuses (empty, not a PDF at all). Written at
+// test time, small enough to read in a hex dump.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nurvela::test {
+
+// A PDF whose objects are 1 0 obj … n 0 obj with the given bodies, object 1 the
+// catalog, with a correct cross-reference table.
+std::string elle_pdf(const std::vector<std::string>& nesneler);
+
+// One damaged file of each kind the front door must refuse.
+struct BozukPdf {
+    const char* ad;      // a file name that tells the kind
+    void (*yaz)(const std::filesystem::path& hedef);
+    const char* ozet;    // what the front door's message says after its colon, in part
+};
+
+// The table: cut at half its length, 0 bytes, no pages, a looping page tree, a
+// page without a MediaBox, a page object that is missing, a text file named .pdf.
+const std::vector<BozukPdf>& bozuk_pdfler();
+
+} // namespace nurvela::test
