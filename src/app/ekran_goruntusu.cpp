@@ -14,16 +14,19 @@
 #include "app/uygulama.hpp"
 #include "donusturucu/kurulum.hpp"
 #include "merge/birlestir_sayfasi.hpp"
+#include "payroll/maas_sayfasi.hpp"
 #include "ortak/dosya.hpp"
 #include "pdf/kayit.hpp"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 using namespace nurvela;
@@ -92,6 +95,58 @@ void birlestir_ornegi(NurvelaUI& ui, const fs::path& klasor)
     QTest::qWait(100);
 }
 
+// Answers the payroll mode's output question with a folder of our own, and opens
+// nothing: the pictures are made without anyone at the screen.
+class EkranDiyaloglari : public SistemDiyaloglari {
+public:
+    explicit EkranDiyaloglari(fs::path cikti) : cikti_(std::move(cikti)) {}
+    std::optional<fs::path> klasor_sec(QWidget*, const QString&, const fs::path&) override { return cikti_; }
+    bool varsayilan_programla_ac(const fs::path&) override { return true; }
+
+private:
+    fs::path cikti_;
+};
+
+// A school's payroll folder as a clerk drops it: typed scans, a photo, a note,
+// an old output, a subfolder; listed, then merged, compressed and checked
+// against the HYS limits by the real job.
+void maas_ornegi(NurvelaUI& ui, const fs::path& klasor)
+{
+    auto* sayfa = dynamic_cast<MaasSayfasi*>(ui.maas_frame);
+    if (!sayfa)
+        return;
+    const fs::path kok = klasor / "Ekim_Maas";
+    fs::create_directories(kok / "Ek_Belgeler");
+    const auto pdf_yaz = [&](const fs::path& yol, int sayfa_sayisi) {
+        pdf::Belge b = pdf::Belge::yeni();
+        for (int i = 0; i < sayfa_sayisi; ++i)
+            b.bos_sayfa_ekle(595, 842);
+        pdf::kaydet(b, yol);
+    };
+    pdf_yaz(kok / "a1_137_Terfi_05-06.pdf", 3);
+    pdf_yaz(kok / "a2_142_Terfi_06-07.pdf", 2);
+    pdf_yaz(kok / "b1_137_Sendika.pdf", 1);
+    pdf_yaz(kok / "c1_137_MaasCizelgesi.pdf", 4);
+    pdf_yaz(kok / "d1_150_Diger.pdf", 1);
+    pdf_yaz(kok / "TOPLU_Terfi.pdf", 5);
+    pdf_yaz(kok / "Ek_Belgeler" / "a3_151_Terfi_dilekce.pdf", 1);
+    QImage foto(1600, 1200, QImage::Format_RGB888);
+    QPainter boya(&foto);
+    boya.fillRect(foto.rect(), QColor("#f4f1e8"));
+    boya.setPen(QColor("#2c3e50"));
+    for (int y = 120; y < 1100; y += 60)
+        boya.drawLine(140, y, 1460, y);
+    boya.end();
+    foto.save(qyol(kok / "b2_140_Sendika_uyelik.jpg"), "JPEG", 85);
+    std::ofstream(kok / "okunacaklar.txt") << "Ekim maaş evrakı: imzalar tamam.\n";
+
+    sayfa->birakilanlari_al({kok});
+    sayfa->btn_isle->click();
+    for (int i = 0; i < 1200 && sayfa->calisiyor(); ++i)
+        QTest::qWait(50);
+    QTest::qWait(100);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -116,8 +171,9 @@ int main(int argc, char** argv)
 
     NurvelaUygulamasi uygulama(argc, argv);
     bool tamam = true;
+    const GeciciKlasor maas_ciktisi("nurvela_ekran_maas_");
     {
-        NurvelaUI ui;
+        NurvelaUI ui(varsayilan_sayfa_fabrikasi(), std::make_unique<EkranDiyaloglari>(maas_ciktisi.yol()));
         ui.show();
         QTest::qWait(500);   // the start-up timers (maximize, icon) have run
         ui.setWindowState(Qt::WindowNoState);
@@ -136,11 +192,22 @@ int main(int argc, char** argv)
         const GeciciKlasor ornekler("nurvela_ekran_");
         birlestir_ornegi(ui, ornekler.yol());
         for (const auto& s : sayfalar) {
-            if (s.mod == Mod::maas)
+            if (s.mod == Mod::maas) {
                 ui._maas_sekmesi_degistir(true);
+                ui._mod_degistir(s.mod);
+                maas_ornegi(ui, ornekler.yol());
+            }
             ui._mod_degistir(s.mod);
             QTest::qWait(50);
             tamam &= kaydet(ui.grab(), klasor, s.ad);
+            if (auto* maas = dynamic_cast<MaasSayfasi*>(ui.maas_frame); maas && s.mod == Mod::maas) {
+                // Where the strong-mode button stands once a run ends above the HYS total
+                // (a real one takes more than 80 MB of documents).
+                maas->_maas_guclu_btn->show();
+                QTest::qWait(50);
+                tamam &= kaydet(ui.grab(), klasor, "3_maas_evrak_guclu_mod.png");
+                maas->_maas_guclu_btn->hide();
+            }
         }
         ui._mod_degistir(Mod::ayir);
         QTest::qWait(50);

@@ -3,6 +3,7 @@
 #include "app/diyaloglar.hpp"
 #include "app/durum.hpp"
 #include "app/renk.hpp"
+#include "app/sarilan_etiket.hpp"
 #include "app/stil.hpp"
 #include "compress/sikistirma.hpp"
 #include "ortak/dosya.hpp"
@@ -133,13 +134,11 @@ QWidget* MaasSayfasi::sol_sutun()
     auto* baslik = baslik_etiketi(QStringLiteral("İşlenecek Klasör (klasörü buraya sürükleyebilirsiniz)"), kutu);
     baslik->setContentsMargins(12, 10, 12, 4);
     kd->addWidget(baslik);
-    _maas_yol_lbl = new QLabel(HENUZ_SECILMEDI, kutu);
-    _maas_yol_lbl->setTextFormat(Qt::PlainText);
-    _maas_yol_lbl->setWordWrap(true);
-    _maas_yol_lbl->setMaximumWidth(380 + 24);
+    // A path has few spaces: the label also breaks inside a name to stay within 380 px.
+    _maas_yol_lbl = new SarilanEtiket(HENUZ_SECILMEDI, 380, kutu);
     _maas_yol_lbl->setContentsMargins(12, 0, 12, 0);
     _maas_yol_lbl->setStyleSheet(yazi_rengi(GRI50));
-    kd->addWidget(_maas_yol_lbl, 0, Qt::AlignLeft);
+    kd->addWidget(_maas_yol_lbl);
     auto* satir = new QWidget(kutu);
     auto* sd = new QHBoxLayout(satir);
     sd->setContentsMargins(8, 8, 8, 8);
