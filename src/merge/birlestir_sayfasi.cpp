@@ -248,9 +248,9 @@ void BirlestirSayfasi::_birlestir_isle_thread(const IsBaglami& is, QPointer<Birl
                                               QPointer<QLabel> durum, QPointer<QProgressBar> bar, const fs::path& hedef,
                                               const std::vector<BirlesimKaydi>& kopya)
 {
-    std::vector<fs::path> girdiler;
+    std::vector<BirlestirmeGirdisi> girdiler;
     for (const BirlesimKaydi& k : kopya)
-        girdiler.push_back(k.pdf_yolu);
+        girdiler.push_back({k.pdf_yolu, k.orijinal_isim.toStdString()});
     try {
         pdfleri_birlestir(girdiler, hedef, [&](int yapilan, int toplam) {
             _progress(is.ui, bar, static_cast<double>(yapilan) / toplam);

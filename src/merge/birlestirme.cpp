@@ -1,5 +1,6 @@
 #include "merge/birlestirme.hpp"
 
+#include "ortak/dosya.hpp"
 #include "ortak/yazma_engeli.hpp"
 #include "pdf/kayit.hpp"
 #include "pdf/kopya.hpp"
@@ -8,33 +9,39 @@
 #include <stdexcept>
 
 namespace nurvela {
+namespace {
 
-BirlestirmeSonucu pdfleri_birlestir(const std::vector<std::filesystem::path>& girdiler,
+// "Rapor.docx" -> "Rapor"; a converted input keeps the name the user chose, never
+// the temporary one.
+std::string baslik(const BirlestirmeGirdisi& g)
+{
+    const std::filesystem::path ad = g.ad.empty() ? g.pdf.filename() : utf8_yol(g.ad).filename();
+    return utf8(ad.stem());
+}
+
+} // namespace
+
+BirlestirmeSonucu pdfleri_birlestir(const std::vector<BirlestirmeGirdisi>& girdiler,
                                     const std::filesystem::path& hedef,
                                     const BirlestirmeIlerlemesi& ilerleme)
 {
     pdf::Belge yeni = pdf::Belge::yeni();
+    pdf::SayfaKopyalayici kopyalayici(yeni, pdf::YerImleri::belge_basina);
     BirlestirmeSonucu sonuc;
     const int toplam = static_cast<int>(girdiler.size());
     for (int i = 0; i < toplam; ++i) {
         try {
-            // Each input is open only while its pages are copied; a graft map per
-            // input copies the fonts and images its pages share once.
-            const pdf::Belge kaynak = pdf::Belge::ac(girdiler[i]);
-            const int once = yeni.sayfa_sayisi();
-            try {
-                pdf::sayfalari_kopyala(yeni, kaynak);
-            } catch (...) {
-                // Leave no half of a document behind.
-                yeni.sayfalari_sil(once, yeni.sayfa_sayisi());
-                throw;
-            }
+            // Each input is open only while its pages are copied; a failed copy
+            // takes its pages out again.
+            const pdf::Belge kaynak = pdf::Belge::ac(girdiler[i].pdf);
+            kopyalayici.belge_kopyala(kaynak, baslik(girdiler[i]));
         } catch (const std::exception&) {
             ++sonuc.atlanan;
         }
         if (ilerleme)
             ilerleme(i + 1, toplam);
     }
+    kopyalayici.bitir();
     sonuc.sayfa_sayisi = yeni.sayfa_sayisi();
     if (sonuc.sayfa_sayisi == 0)
         throw std::runtime_error("hiçbir sayfa eklenemedi");

@@ -4,9 +4,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace nurvela {
+
+struct BirlestirmeGirdisi {
+    std::filesystem::path pdf; // the PDF whose pages go in (a converted copy for other kinds)
+    std::string ad;            // the file name the user chose, UTF-8 (extension or not): its bookmark's title
+};
 
 struct BirlestirmeSonucu {
     int sayfa_sayisi = 0;       // pages in the written file
@@ -18,11 +24,14 @@ using BirlestirmeIlerlemesi = std::function<void(int yapilan, int toplam)>;
 
 // Appends every page of every input, in order, to a new document and saves it
 // plainly (no garbage collection, no compression) at `hedef`, replacing what
-// stands there. An input that cannot be opened or copied is skipped silently.
-// The file is written under a temporary name and moved into place, so a failed
-// save never leaves a broken file at `hedef`. Throws when the save fails or when
-// not a single page could be added (an empty document helps nobody).
-BirlestirmeSonucu pdfleri_birlestir(const std::vector<std::filesystem::path>& girdiler,
+// stands there. Pages keep their annotations and form fields; when any input has
+// bookmarks, each input gets one top-level bookmark titled by its `ad` without
+// extension, with its own bookmarks below. An input that cannot be opened or
+// copied is skipped silently. The file is written under a temporary name and
+// moved into place, so a failed save never leaves a broken file at `hedef`.
+// Throws when the save fails or when not a single page could be added (an empty
+// document helps nobody).
+BirlestirmeSonucu pdfleri_birlestir(const std::vector<BirlestirmeGirdisi>& girdiler,
                                     const std::filesystem::path& hedef,
                                     const BirlestirmeIlerlemesi& ilerleme = {});
 

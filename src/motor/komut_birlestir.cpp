@@ -20,11 +20,11 @@ int komut_birlestir(const Argumanlar& a)
         throw KullanimHatasi{"birlestir: hedef ve en az bir kaynak gerekli"};
     const GeciciKlasor gecici("nurvela_motor_");
     Donusturucu donusturucu(gecici.yol());
-    std::vector<std::filesystem::path> girdiler;
+    std::vector<BirlestirmeGirdisi> girdiler;
     for (size_t i = 1; i < a.size(); ++i) {
         const std::filesystem::path kaynak = utf8_yol(a[i]);
         try {
-            girdiler.push_back(guvenli_pdf_yap(&donusturucu, {}, kaynak, {}));
+            girdiler.push_back({guvenli_pdf_yap(&donusturucu, {}, kaynak, {}), utf8(kaynak.filename())});
         } catch (const std::exception& e) {
             mesajla_firlat<std::runtime_error>(e, utf8(kaynak.filename()) + ": " + e.what());
         }

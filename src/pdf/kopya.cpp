@@ -1,34 +1,426 @@
 #include "pdf/kopya.hpp"
 
-#include "pdf/tutamak.hpp"
+#include "pdf/kopya_ic.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace nurvela::pdf {
 
-void SayfaAktarici::aktar(const Belge& kaynak, int sayfa, int konum)
+using namespace kopya;
+
+namespace {
+
+// What the output knows of one source file.
+struct Dosya {
+    std::vector<int> hedef_sayfalari;     // page index -> target page object (first copy), 0: none
+    std::vector<bool> kopyalandi;
+    std::unordered_map<int, int> alanlar; // field nodes copied: source -> target number
+};
+
+// An opening of a source that pages are being copied from.
+struct AcikKaynak {
+    std::unique_ptr<KaynakTablosu> tablo;
+    bool widget_var = false;
+};
+
+// A link whose target page had not been copied when the link was.
+struct BekleyenBag {
+    int not_num;    // the link in the target
+    int sayfa_num;  // the target page it sits on
+    std::string kimlik;
+    int hedef;      // the page it shows, in its source
+};
+
+// A document copied whole, for its bookmarks.
+struct BelgeKaydi {
+    std::string ad;
+    std::string kimlik;
+    int ilk;
+    std::vector<YerImi> yer_imleri;
+};
+
+pdf_obj* katalog(fz_context* c, pdf_document* d)
 {
-    kaynak.okunabilir_mi();
-    hedef_.okunabilir_mi();
-    auto it = haritalar_.find(kaynak.pdf());
-    if (it == haritalar_.end()) {
-        Opak<pdf_graft_map> harita(mu([&](fz_context* c) { return pdf_new_graft_map(c, hedef_.pdf()); }));
-        it = haritalar_.emplace(kaynak.pdf(), std::move(harita)).first;
-    }
-    pdf_graft_map* harita = it->second.get();
-    mu([&](fz_context* c) { pdf_graft_mapped_page(c, harita, konum, kaynak.pdf(), sayfa); });
+    return pdf_dict_get(c, pdf_trailer(c, d), PDF_NAME(Root));
 }
 
-void SayfaAktarici::aralik_aktar(const Belge& kaynak, int ilk, int son)
+// Borrowed: the target document's own object with number `num`.
+pdf_obj* nesne(fz_context* c, pdf_document* d, int num)
 {
-    const int n = kaynak.sayfa_sayisi();
+    pdf_obj* ref = pdf_new_indirect(c, d, num, 0);
+    pdf_obj* o = pdf_resolve_indirect(c, ref);
+    pdf_drop_obj(c, ref);
+    return o;
+}
+
+} // namespace
+
+struct SayfaKopyalayici::Ic {
+    Belge& hedef;
+    YerImleri yer_imleri;
+    bool duz_agac = false; // the target's pages hang straight below its root
+    Form form;
+    std::map<std::string, Dosya> dosyalar;
+    std::map<std::string, AcikKaynak> acik; // sayfa_kopyala's openings, by kimlik
+    std::vector<BekleyenBag> baglar;
+    std::vector<BelgeKaydi> belgeler;
+    int sayac = 0;
+    bool bitti = false;
+
+    Ic(Belge& h, YerImleri y) : hedef(h), yer_imleri(y), form(h.pdf()) {}
+
+    int hedef_sayfa(const std::string& kimlik, int sayfa) const
+    {
+        const auto it = dosyalar.find(kimlik);
+        if (it == dosyalar.end() || sayfa < 0 || sayfa >= static_cast<int>(it->second.hedef_sayfalari.size()))
+            return 0;
+        return it->second.hedef_sayfalari[sayfa];
+    }
+
+    void sayfa_ekle(AcikKaynak& ak, const std::string& kimlik, Dosya& dosya, int sayfa, int ek_dondurme,
+                    std::unordered_map<int, int>& alanlar);
+    void agaca_ekle(int num);
+    void notu_sil(int sayfa_num, int not_num);
+    void bagi_duzelt(Kopyaci& k, const std::string& kimlik, pdf_obj* kaynak_not, int not_num, int sayfa_num);
+    void kaynagi_birak(AcikKaynak& ak);
+    void geri_al(int sayfa_sayisi, int nesne_sayisi, std::size_t bag_sayisi, std::size_t kok_sayisi);
+};
+
+SayfaKopyalayici::SayfaKopyalayici(Belge& hedef, YerImleri yer_imleri)
+{
+    hedef.okunabilir_mi();
+    ic_ = std::make_unique<Ic>(hedef, yer_imleri);
+    // Pages are appended straight to the root's /Kids when the tree is flat (a new
+    // document's is): MuPDF's own insertion walks the tree for every page.
+    ic_->duz_agac = mu([&](fz_context* c) {
+        pdf_obj* sayfalar = pdf_dict_get(c, katalog(c, hedef.pdf()), PDF_NAME(Pages));
+        pdf_obj* cocuklar = pdf_dict_get(c, sayfalar, PDF_NAME(Kids));
+        const int n = pdf_array_len(c, cocuklar);
+        if (!pdf_is_array(c, cocuklar) || n != pdf_dict_get_int(c, sayfalar, PDF_NAME(Count)))
+            return false;
+        for (int i = 0; i < n; ++i)
+            if (!pdf_name_eq(c, pdf_dict_get(c, pdf_array_get(c, cocuklar, i), PDF_NAME(Type)), PDF_NAME(Page)))
+                return false;
+        return true;
+    });
+}
+
+SayfaKopyalayici::~SayfaKopyalayici() = default;
+
+void SayfaKopyalayici::Ic::agaca_ekle(int num)
+{
+    pdf_document* h = hedef.pdf();
+    mu([&](fz_context* c) {
+        pdf_obj* ref = pdf_new_indirect(c, h, num, 0);
+        fz_try(c)
+        {
+            if (duz_agac) {
+                pdf_obj* sayfalar = pdf_dict_get(c, katalog(c, h), PDF_NAME(Pages));
+                pdf_array_push(c, pdf_dict_get(c, sayfalar, PDF_NAME(Kids)), ref);
+                pdf_dict_put(c, ref, PDF_NAME(Parent), sayfalar);
+                pdf_dict_put_int(c, sayfalar, PDF_NAME(Count), pdf_dict_get_int(c, sayfalar, PDF_NAME(Count)) + 1);
+            } else {
+                pdf_insert_page(c, h, -1, ref);
+            }
+        }
+        fz_always(c) { pdf_drop_obj(c, ref); }
+        fz_catch(c) { fz_rethrow(c); }
+    });
+}
+
+void SayfaKopyalayici::Ic::sayfa_ekle(AcikKaynak& ak, const std::string& kimlik, Dosya& dosya, int sayfa,
+                                      int ek_dondurme, std::unordered_map<int, int>& alanlar)
+{
+    KaynakTablosu& t = *ak.tablo;
+    pdf_document* h = hedef.pdf();
+    const int yeni = mu([&](fz_context* c) { return pdf_create_object(c, h); });
+    // Registered before the annotations are copied: their /P and links to their own page find it.
+    if (!dosya.hedef_sayfalari[sayfa])
+        dosya.hedef_sayfalari[sayfa] = yeni;
+
+    const int not_sayisi = mu([&](fz_context* c) {
+        return pdf_array_len(c, pdf_dict_get(c, t.sayfa_nesnesi(c, sayfa), PDF_NAME(Annots)));
+    });
+    std::vector<int> not_kaynak(not_sayisi), not_hedef(not_sayisi);
+    Kopyaci k(t, h, dosya.hedef_sayfalari.data());
+    k.sayfa = sayfa;
+    k.not_kaynak = not_kaynak.data();
+    k.not_hedef = not_hedef.data();
+    k.not_kapasite = not_sayisi;
+
+    mu([&](fz_context* c) {
+        // The keys that make the page look as it does; its place in the source's
+        // tree, structure and page actions stay behind.
+        static pdf_obj* const anahtarlar[] = {
+            PDF_NAME(Contents), PDF_NAME(Resources), PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(BleedBox),
+            PDF_NAME(TrimBox),  PDF_NAME(ArtBox),    PDF_NAME(UserUnit), PDF_NAME(Group),
+        };
+        pdf_obj* kaynak = t.sayfa_nesnesi(c, sayfa);
+        pdf_obj* d = pdf_new_dict(c, h, 12);
+        fz_try(c)
+        {
+            pdf_dict_put(c, d, PDF_NAME(Type), PDF_NAME(Page));
+            for (pdf_obj* anahtar : anahtarlar) {
+                pdf_obj* deger = nesne_kopyala(c, &k, pdf_dict_get_inheritable(c, kaynak, anahtar));
+                if (deger)
+                    pdf_dict_put_drop(c, d, anahtar, deger);
+            }
+            pdf_obj* dondurme = pdf_dict_get_inheritable(c, kaynak, PDF_NAME(Rotate));
+            const int derece = dondurme_duzelt(pdf_to_int(c, dondurme) + ek_dondurme);
+            if (derece || dondurme)
+                pdf_dict_put_int(c, d, PDF_NAME(Rotate), derece);
+            if (not_sayisi > 0) {
+                pdf_obj* kaynak_notlar = pdf_dict_get(c, kaynak, PDF_NAME(Annots));
+                pdf_obj* notlar = pdf_dict_put_array(c, d, PDF_NAME(Annots), not_sayisi);
+                for (int i = 0; i < not_sayisi; ++i) {
+                    pdf_obj* a = pdf_array_get(c, kaynak_notlar, i);
+                    if (pdf_is_indirect(c, a)) {
+                        if (const int num = not_kopyala(c, &k, a))
+                            pdf_array_push_drop(c, notlar, pdf_new_indirect(c, h, num, 0));
+                    } else if (pdf_is_dict(c, a)) {
+                        pdf_array_push_drop(c, notlar, nesne_kopyala(c, &k, a));
+                    }
+                }
+            }
+            pdf_update_object(c, h, yeni, d);
+        }
+        fz_always(c) { pdf_drop_obj(c, d); }
+        fz_catch(c) { fz_rethrow(c); }
+    });
+    agaca_ekle(yeni);
+
+    // What a plain copy cannot get right: the page an annotation sits on, where a
+    // link goes, which field a widget belongs to.
+    Kopyaci alan_kopyaci(t, h, dosya.hedef_sayfalari.data());
+    for (int i = 0; i < k.not_sayisi; ++i) {
+        const int hedef_not = not_hedef[i];
+        pdf_obj* kaynak_not = mu([&](fz_context* c) {
+            pdf_obj* ref = pdf_new_indirect(c, t.belge(), not_kaynak[i], 0);
+            pdf_obj* o = pdf_resolve_indirect(c, ref);
+            pdf_drop_obj(c, ref);
+            pdf_dict_put_drop(c, nesne(c, h, hedef_not), PDF_NAME(P), pdf_new_indirect(c, h, yeni, 0));
+            return o;
+        });
+        enum { diger, bag, widget };
+        const int tur = mu([&](fz_context* c) {
+            pdf_obj* t = pdf_dict_get(c, kaynak_not, PDF_NAME(Subtype));
+            return pdf_name_eq(c, t, PDF_NAME(Link)) ? bag : pdf_name_eq(c, t, PDF_NAME(Widget)) ? widget : diger;
+        });
+        if (tur == bag) {
+            bagi_duzelt(k, kimlik, kaynak_not, hedef_not, yeni);
+        } else if (tur == widget) {
+            ak.widget_var = true;
+            form.widget_bagla(alan_kopyaci, alanlar, kaynak_not, hedef_not);
+        }
+    }
+}
+
+void SayfaKopyalayici::Ic::bagi_duzelt(Kopyaci& k, const std::string& kimlik, pdf_obj* kaynak_not, int not_num,
+                                       int sayfa_num)
+{
+    pdf_obj* hedef_nesnesi = nullptr;
+    const bool git = mu([&](fz_context* c) {
+        hedef_nesnesi = pdf_dict_get(c, kaynak_not, PDF_NAME(Dest));
+        if (hedef_nesnesi)
+            return true;
+        pdf_obj* eylem = pdf_dict_get(c, kaynak_not, PDF_NAME(A));
+        if (!pdf_name_eq(c, pdf_dict_get(c, eylem, PDF_NAME(S)), PDF_NAME(GoTo)))
+            return false;
+        hedef_nesnesi = pdf_dict_get(c, eylem, PDF_NAME(D));
+        return true;
+    });
+    if (!git)
+        return; // a web address, another file, a named action: copied as it is
+    Hedef h = hedef_nesnesi ? hedef_coz(k, hedef_nesnesi) : Hedef{};
+    if (h.sayfa < 0) {
+        notu_sil(sayfa_num, not_num); // it goes nowhere in the output either
+        return;
+    }
+    const int hedef_sayfa_num = hedef_sayfa(kimlik, h.sayfa);
+    pdf_document* d = hedef.pdf();
+    mu([&](fz_context* c) {
+        pdf_obj* bag = nesne(c, d, not_num);
+        pdf_dict_del(c, bag, PDF_NAME(A));
+        pdf_dict_put(c, bag, PDF_NAME(Dest), h.gorunum.get());
+        if (hedef_sayfa_num)
+            pdf_array_put_drop(c, h.gorunum.get(), 0, pdf_new_indirect(c, d, hedef_sayfa_num, 0));
+    });
+    if (!hedef_sayfa_num)
+        baglar.push_back({not_num, sayfa_num, kimlik, h.sayfa});
+}
+
+void SayfaKopyalayici::Ic::notu_sil(int sayfa_num, int not_num)
+{
+    pdf_document* d = hedef.pdf();
+    mu([&](fz_context* c) {
+        pdf_obj* notlar = pdf_dict_get(c, nesne(c, d, sayfa_num), PDF_NAME(Annots));
+        for (int i = pdf_array_len(c, notlar) - 1; i >= 0; --i)
+            if (pdf_to_num(c, pdf_array_get(c, notlar, i)) == not_num)
+                pdf_array_delete(c, notlar, i);
+        pdf_delete_object(c, d, not_num);
+    });
+}
+
+void SayfaKopyalayici::Ic::kaynagi_birak(AcikKaynak& ak)
+{
+    if (ak.tablo && ak.widget_var) {
+        Kopyaci k(*ak.tablo, hedef.pdf(), nullptr);
+        form.varsayilanlari_ekle(k);
+    }
+    ak.tablo.reset();
+    ak.widget_var = false;
+}
+
+void SayfaKopyalayici::Ic::geri_al(int sayfa_sayisi, int nesne_sayisi, std::size_t bag_sayisi,
+                                   std::size_t kok_sayisi)
+{
+    baglar.resize(std::min(baglar.size(), bag_sayisi));
+    form.geri_al(kok_sayisi);
+    pdf_document* d = hedef.pdf();
+    try {
+        mu([&](fz_context* c) {
+            const int simdi = pdf_count_pages(c, d);
+            if (duz_agac) {
+                pdf_obj* sayfalar = pdf_dict_get(c, katalog(c, d), PDF_NAME(Pages));
+                pdf_obj* cocuklar = pdf_dict_get(c, sayfalar, PDF_NAME(Kids));
+                while (pdf_array_len(c, cocuklar) > sayfa_sayisi)
+                    pdf_array_delete(c, cocuklar, pdf_array_len(c, cocuklar) - 1);
+                pdf_dict_put_int(c, sayfalar, PDF_NAME(Count), pdf_array_len(c, cocuklar));
+            } else if (simdi > sayfa_sayisi) {
+                pdf_delete_page_range(c, d, sayfa_sayisi, simdi);
+            }
+            // Everything the failed copy made goes, so a plain save writes none of it.
+            for (int num = pdf_xref_len(c, d) - 1; num >= nesne_sayisi; --num)
+                pdf_delete_object(c, d, num);
+        });
+    } catch (const PdfHatasi&) {
+        // The copy's own failure is the one to report.
+    }
+}
+
+void SayfaKopyalayici::belge_kopyala(const Belge& kaynak, const std::string& ad, int ilk, int son)
+{
+    Ic& ic = *ic_;
+    if (ic.bitti)
+        throw PdfHatasi("pages copied after the output was finished");
+    kaynak.okunabilir_mi();
+    const std::string kimlik = "\x1f" + std::to_string(ic.sayac++); // no file path looks like this
+    AcikKaynak ak{std::make_unique<KaynakTablosu>(kaynak.pdf())};
+    const int n = ak.tablo->sayfa_sayisi();
     if (son < 0 || son > n)
         son = n;
-    for (int i = ilk; i < son; ++i)
-        aktar(kaynak, i);
+    ilk = std::clamp(ilk, 0, son);
+
+    Dosya& dosya = ic.dosyalar[kimlik];
+    dosya.hedef_sayfalari.assign(n, 0);
+    dosya.kopyalandi.assign(n, false);
+    pdf_document* h = ic.hedef.pdf();
+    const int onceki_sayfa = mu([&](fz_context* c) { return pdf_count_pages(c, h); });
+    const int onceki_nesne = mu([&](fz_context* c) { return pdf_xref_len(c, h); });
+    const std::size_t onceki_bag = ic.baglar.size(), onceki_kok = ic.form.kok_sayisi();
+    try {
+        for (int i = ilk; i < son; ++i) {
+            dosya.kopyalandi[i] = true;
+            ic.sayfa_ekle(ak, kimlik, dosya, i, 0, dosya.alanlar);
+        }
+        BelgeKaydi kayit{ad, kimlik, ilk, {}};
+        if (ic.yer_imleri != YerImleri::yok) {
+            Kopyaci k(*ak.tablo, h, dosya.hedef_sayfalari.data());
+            kayit.yer_imleri = yer_imlerini_oku(k, kimlik);
+        }
+        ic.kaynagi_birak(ak);
+        if (son > ilk)
+            ic.belgeler.push_back(std::move(kayit));
+    } catch (...) {
+        ak.tablo.reset();
+        ic.geri_al(onceki_sayfa, onceki_nesne, onceki_bag, onceki_kok);
+        ic.dosyalar.erase(kimlik);
+        throw;
+    }
+}
+
+void SayfaKopyalayici::sayfa_kopyala(const Belge& kaynak, const std::string& kimlik, int sayfa, int ek_dondurme)
+{
+    Ic& ic = *ic_;
+    if (ic.bitti)
+        throw PdfHatasi("pages copied after the output was finished");
+    kaynak.okunabilir_mi();
+    AcikKaynak& ak = ic.acik[kimlik];
+    if (!ak.tablo || ak.tablo->belge() != kaynak.pdf()) {
+        // The table holds its opening, so a new opening never has the old one's address.
+        ic.kaynagi_birak(ak);
+        ak.tablo = std::make_unique<KaynakTablosu>(kaynak.pdf());
+    }
+    const int n = ak.tablo->sayfa_sayisi();
+    if (sayfa < 0 || sayfa >= n)
+        throw PdfHatasi("page " + std::to_string(sayfa + 1) + " outside " + std::to_string(n) + " pages");
+    Dosya& dosya = ic.dosyalar[kimlik];
+    if (static_cast<int>(dosya.hedef_sayfalari.size()) < n) {
+        dosya.hedef_sayfalari.resize(n, 0);
+        dosya.kopyalandi.resize(n, false);
+    }
+    if (dosya.kopyalandi[sayfa]) {
+        // The same page again: its fields must not be the first copy's fields.
+        std::unordered_map<int, int> yeni_alanlar;
+        ic.sayfa_ekle(ak, kimlik, dosya, sayfa, ek_dondurme, yeni_alanlar);
+        return;
+    }
+    dosya.kopyalandi[sayfa] = true;
+    ic.sayfa_ekle(ak, kimlik, dosya, sayfa, ek_dondurme, dosya.alanlar);
+}
+
+void SayfaKopyalayici::bitir()
+{
+    Ic& ic = *ic_;
+    if (ic.bitti)
+        return;
+    ic.bitti = true;
+    for (auto& [kimlik, ak] : ic.acik)
+        ic.kaynagi_birak(ak);
+    ic.acik.clear();
+
+    pdf_document* h = ic.hedef.pdf();
+    for (const BekleyenBag& b : ic.baglar) {
+        if (const int sayfa = ic.hedef_sayfa(b.kimlik, b.hedef)) {
+            mu([&](fz_context* c) {
+                pdf_obj* dizi = pdf_dict_get(c, nesne(c, h, b.not_num), PDF_NAME(Dest));
+                pdf_array_put_drop(c, dizi, 0, pdf_new_indirect(c, h, sayfa, 0));
+            });
+        } else {
+            ic.notu_sil(b.sayfa_num, b.not_num);
+        }
+    }
+    ic.baglar.clear();
+    ic.form.yaz();
+
+    std::vector<YerImi> yer_imleri;
+    if (ic.yer_imleri == YerImleri::kaynaktaki) {
+        for (BelgeKaydi& b : ic.belgeler)
+            std::move(b.yer_imleri.begin(), b.yer_imleri.end(), std::back_inserter(yer_imleri));
+    } else if (ic.yer_imleri == YerImleri::belge_basina &&
+               std::any_of(ic.belgeler.begin(), ic.belgeler.end(), [](const BelgeKaydi& b) { return !b.yer_imleri.empty(); })) {
+        for (BelgeKaydi& b : ic.belgeler) {
+            YerImi y;
+            y.baslik = b.ad;
+            y.baslik_utf8 = true;
+            y.kimlik = b.kimlik;
+            y.sayfa = b.ilk;
+            y.acik = true;
+            y.alt = std::move(b.yer_imleri);
+            yer_imleri.push_back(std::move(y));
+        }
+    }
+    ic.belgeler.clear();
+    yer_imlerini_yaz(h, yer_imleri, [&](const std::string& kimlik, int sayfa) { return ic.hedef_sayfa(kimlik, sayfa); });
 }
 
 void sayfalari_kopyala(Belge& hedef, const Belge& kaynak, int ilk, int son)
 {
-    SayfaAktarici(hedef).aralik_aktar(kaynak, ilk, son);
+    SayfaKopyalayici k(hedef, YerImleri::kaynaktaki);
+    k.belge_kopyala(kaynak, {}, ilk, son);
+    k.bitir();
 }
 
 } // namespace nurvela::pdf

@@ -131,11 +131,12 @@ TEST(Belge, SayfaKopyalamaSiraVeDondurmeyiKorur)
     pdf_yaz(k / "b.pdf", {{400, 400, "Beta 1", 180}, {400, 400, "Beta 2", 0}});
     Belge a = Belge::ac(k / "a.pdf"), b = Belge::ac(k / "b.pdf");
     Belge hedef = Belge::yeni();
-    SayfaAktarici aktarici(hedef);
-    aktarici.aktar(b, 0);
-    aktarici.aralik_aktar(a, 1, 3);
-    aktarici.aktar(a, 0);
-    aktarici.aktar(b, 0); // the same page twice
+    SayfaKopyalayici kopyalayici(hedef);
+    kopyalayici.sayfa_kopyala(b, "b", 0);
+    kopyalayici.belge_kopyala(a, {}, 1, 3);
+    kopyalayici.sayfa_kopyala(a, "a", 0);
+    kopyalayici.sayfa_kopyala(b, "b", 0); // the same page twice
+    kopyalayici.bitir();
     kaydet(hedef, k / "birlesik.pdf", KayitAyari::sikistirilmis(4));
 
     EXPECT_EQ(Belge::ac(k / "birlesik.pdf").sayfa_sayisi(), 5);
