@@ -94,7 +94,7 @@ TEST(SikistirDosya, YazilamayanHedefHataVerirKaynakDegismez)
             sikistir_dosya(k / "a.pdf", k / "yok_klasor" / "b.pdf", mod);
             ADD_FAILURE() << "no exception";
         } catch (const SikistirmaHatasi& e) {
-            EXPECT_EQ(std::string(e.what()), "Dosya yazılamadı: b.pdf");
+            EXPECT_EQ(std::string(e.what()), "Dosya yazılamadı: b.pdf (klasör bulunamadı).");
         }
     }
     EXPECT_EQ(dosya_oku(k / "a.pdf"), eski);
