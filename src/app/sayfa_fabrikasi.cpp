@@ -1,6 +1,6 @@
 #include "app/sayfa_fabrikasi.hpp"
 
-#include "app/sayfalar/ayir_sayfasi.hpp"
+#include "organizer/ayir_sayfasi.hpp"
 #include "merge/birlestir_sayfasi.hpp"
 #include "payroll/maas_sayfasi.hpp"
 #include "compress/sikistir_sayfasi.hpp"

@@ -49,6 +49,7 @@ struct KucukResimServisi::Cekirdek {
     std::condition_variable uyandir;
     std::deque<RenderIstegi> yigin;   // the back is the top; under kuyruk_kilit
     std::atomic<bool> kapali{false};
+    std::atomic<long long> cizilen{0};
 
     // The caller holds pdf_kilit. A file that fails to open is not cached.
     const pdf::Belge& belge_al(const fs::path& yol)
@@ -118,8 +119,10 @@ struct KucukResimServisi::Cekirdek {
                 continue;
             QImage sonuc;
             try {
-                if (!i->gecerli_mi || i->gecerli_mi())
+                if (!i->gecerli_mi || i->gecerli_mi()) {
                     sonuc = render(i->yol, i->sayfa_no, i->rotation, i->gw, i->gh);
+                    ++cizilen;
+                }
             } catch (...) {
                 sonuc = QImage();
                 baglam.gunluge_yaz("Render: " + utf8(i->yol.filename()) + " s." + std::to_string(i->sayfa_no + 1) +
@@ -221,6 +224,11 @@ std::size_t KucukResimServisi::bekleyen_istek_sayisi() const
 {
     std::lock_guard k(c_->kuyruk_kilit);
     return c_->yigin.size();
+}
+
+long long KucukResimServisi::cizilen_sayisi() const
+{
+    return c_->cizilen.load();
 }
 
 } // namespace nurvela

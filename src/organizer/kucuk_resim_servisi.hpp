@@ -85,8 +85,9 @@ public:
     // the rotation is applied after the lock is released.
     QImage render(const std::filesystem::path& yol, int sayfa_no, int rotation, int gw, int gh);
 
-    // Requests waiting now (for tests and the benchmark).
+    // Requests waiting now, and pages rendered so far (for tests and the benchmark).
     std::size_t bekleyen_istek_sayisi() const;
+    long long cizilen_sayisi() const;
 
     struct Cekirdek;
 

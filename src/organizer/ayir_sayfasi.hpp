@@ -1,0 +1,177 @@
+#pragma once
+// The "Düzenle & Ayır" page: the page pool as a grid of thumbnails on a canvas,
+// loading documents into it, emptying it, the column count, scrolling, and the
+// virtualized drawing with its thumbnail cache. Canvas items exist only for the
+// rows in view plus one above and one below; thumbnails are rendered on demand
+// by the page's render service and kept in a cache bounded in bytes.
+
+#include "app/mod_sayfasi.hpp"
+#include "organizer/bekleyen.hpp"
+#include "organizer/izgara.hpp"
+#include "organizer/kucuk_resim_servisi.hpp"
+#include "organizer/onbellek.hpp"
+#include "organizer/sayfa_kaydi.hpp"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QButtonGroup;
+class QFrame;
+class QGraphicsPixmapItem;
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+class QWheelEvent;
+
+namespace nurvela {
+
+class AyirTuvali;
+
+inline constexpr int AYIR_NOBET_MS = 1500;   // the thumbnail watchdog's period
+inline constexpr int ONIZLEME_MIN_PX = 260;   // narrowest preview pane
+
+// One drawn cell: its three canvas items, stacked as created (frame, image, number).
+struct KartSlotu {
+    QGraphicsRectItem* cerceve = nullptr;
+    QGraphicsPixmapItem* resim = nullptr;
+    QGraphicsSimpleTextItem* numara = nullptr;
+    std::optional<KucukResimAnahtari> anahtar;              // the thumbnail shown or awaited
+    std::optional<std::pair<QString, QString>> stil;       // (fill, outline) last set
+    std::optional<int> no;                                  // the position `numara` shows
+};
+
+class AyirSayfasi : public ModSayfasi {
+public:
+    AyirSayfasi(Kabuk& kabuk, QWidget* ust);
+    ~AyirSayfasi() override;
+
+    // A drop in this mode loads the files as the dialog would.
+    void birakilanlari_al(const std::vector<std::filesystem::path>& alinanlar) override;
+
+    // --- pool -----------------------------------------------------------------
+    void _ayir_pdf_sec();
+    void _ayir_temizle();
+    // The position and record of page `vid`; (none, null) when it is not in the pool.
+    std::pair<std::optional<int>, SayfaKaydi*> _ayir_veri_bul(const std::string& vid);
+    // The records a command acts on (pointers into the pool, valid until it changes).
+    std::vector<SayfaKaydi*> _ayir_hedefler(std::optional<int> idx = std::nullopt);
+    // The selector's text ("4", "4.0") or a whole number; others are ignored.
+    void _sutun_degistir(const QString& deger);
+    void _sutun_degistir(int deger);
+
+    // --- grid geometry (canvas coordinates) -----------------------------------
+    int _ayir_olcu_hesapla();
+    HucreKonumu _ayir_hucre_konum(int idx) const;
+    std::optional<int> _ayir_indeks_bul(double x, double y) const;
+    int _ayir_arasi_bul(double x, double y) const;
+    AraCizgisi _ayir_cizgi_konum(int gap) const;
+
+    // --- scrolling ------------------------------------------------------------
+    void _ayir_yview(int deger);
+    void _ayir_teker(QWheelEvent* olay);
+    void _ayir_ctrl_teker(QWheelEvent* olay);
+
+    // --- drawing and cache ----------------------------------------------------
+    void _ayir_ciz_gecikmeli(int gecikme = 16);
+    void _ayir_ciz_simdi();
+    void _ayir_ciz(bool tam = false);
+    void _ayir_bos_yazi(bool goster);
+    void _ayir_slot_doldur(int idx, bool zorla = false);
+    void _ayir_slot_stil(int idx);
+    void _ayir_stiller_tazele();
+    void _ayir_secim_etiket();
+    void _ayir_thumb_iste(const SayfaKaydi& veri, const KucukResimAnahtari& anahtar);
+    void _ayir_thumb_geldi(const KucukResimAnahtari& anahtar, const QImage& gorsel);
+    static std::int64_t _ayir_thumb_bayt(const QPixmap& foto);
+    void _ayir_thumb_dus(const KucukResimAnahtari& anahtar);
+    void _ayir_onbellek_kirp();
+    void _ayir_thumb_at(const std::string& vid);
+    void _ayir_nobetci();
+
+    // --- preview pane (its contents come with the preview) --------------------
+    void _onizleme_duzen_uygula();
+    void _onizleme_kutu_boyutla();
+
+    // --- state of the UI thread -----------------------------------------------
+    SayfaHavuzu _ayir_verileri;   // one list for the page's life, changed in place
+    std::set<std::string> _ayir_secili;
+    std::optional<int> _ayir_capa;
+    std::optional<std::string> _ayir_onizleme_id;
+    std::optional<QPixmap> _ayir_onizleme_img;
+    long long _ayir_onizleme_istek = 0;
+    int _ayir_sutun_sayisi = 4;
+    std::pair<int, int> _ayir_hucre{120, 190};
+    std::map<int, KartSlotu> _ayir_slotlar;
+    KucukResimOnbellegi<QPixmap> _ayir_thumb;
+    std::int64_t _ayir_onbellek_bayt() const { return _ayir_thumb.bayt(); }
+    // Shared with the render worker's validity tests.
+    std::shared_ptr<BekleyenIstekler> _ayir_bekleyen = std::make_shared<BekleyenIstekler>();
+    QTimer _ayir_ciz_after;   // the pending debounced redraw, while active
+    QGraphicsSimpleTextItem* _ayir_bos_id = nullptr;
+    bool _onizleme_acik = true;
+
+    std::shared_ptr<KucukResimServisi> _servis;
+
+    // --- widgets --------------------------------------------------------------
+    QLabel* _ayir_secim_lbl = nullptr;
+    QPushButton* _onizleme_btn = nullptr;
+    QLabel* _ayir_durum = nullptr;
+    QProgressBar* _ayir_progress = nullptr;
+    QButtonGroup* _sutun_secici = nullptr;
+    AyirTuvali* _ayir_tuval = nullptr;
+    QScrollBar* _ayir_kaydirma = nullptr;
+    QFrame* _ayir_sag = nullptr;
+    QFrame* _onizleme_kutu = nullptr;
+    QLabel* _ayir_onizleme_lbl = nullptr;
+
+    // Device pixels per logical pixel of the canvas: thumbnails are rendered at it.
+    double piksel_orani() const;
+    // Renders started so far (for tests and the benchmark).
+    long long istenen_render_sayisi() const { return istenen_render_; }
+
+protected:
+    // The preview panel's size changes size its image box.
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void _ayir_sayfasini_diz();
+    QWidget* arac_cubugu_yap(QWidget* ust);
+    QWidget* sutun_cubugu_yap(QWidget* ust);
+    QWidget* havuz_cercevesi_yap(QWidget* ust);
+    QWidget* kaydet_satiri_yap(QWidget* ust);
+    QFrame* onizleme_paneli_yap(QWidget* ust);
+    void yukleme_baslat(std::vector<std::filesystem::path> dosyalar);
+    void kartlari_sil();
+    void slotu_sil(KartSlotu& slot);
+    KucukResimAnahtari anahtar_yap(const SayfaKaydi& veri) const;
+
+    // The loading job, on its own thread: converts and measures each file, and
+    // posts its records to the page as one block per file.
+    static void _ayir_sayfalari_cikar(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QLabel> durum,
+                                      QPointer<QProgressBar> bar, std::shared_ptr<KucukResimServisi> servis,
+                                      const std::vector<std::filesystem::path>& dosyalar);
+
+    Izgara izgara_;
+    QGridLayout* ayir_f_ = nullptr;   // this page's grid: the pool and the preview pane
+    QWidget* sol_ = nullptr;
+    QTimer nobetci_;
+    // Bumped when the pool is emptied: answers to requests made before are dropped.
+    unsigned nesil_ = 0;
+    long long istenen_render_ = 0;
+};
+
+} // namespace nurvela

@@ -1,0 +1,502 @@
+// The "Düzenle & Ayır" page on the stand-in shell: loading, the layout's texts,
+// the column count and the wheel, and the virtualized drawing with its cache.
+
+#include "kabuk_ortami.hpp"
+
+#include "app/baslangic.hpp"
+#include "organizer/ayir_sayfasi.hpp"
+#include "organizer/ayir_tuvali.hpp"
+#include "organizer/kabul_metni.hpp"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace fs = std::filesystem;
+using namespace nurvela;
+using namespace nurvela::test;
+
+namespace {
+
+struct Ortam {
+    SahteKabuk kabuk;
+    AyirSayfasi* sayfa = nullptr;
+    GeciciKlasor k;
+
+    explicit Ortam(QSize boyut = {1400, 900})
+    {
+        auto* duzen = new QVBoxLayout(kabuk.pencere());
+        duzen->setContentsMargins(0, 0, 0, 0);
+        sayfa = new AyirSayfasi(kabuk, kabuk.pencere());
+        duzen->addWidget(sayfa);
+        kabuk.pencere()->resize(boyut);
+        kabuk.pencere()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(kabuk.pencere()));
+        bekle([] { return false; }, std::chrono::milliseconds(100));   // the first layout's redraw
+    }
+
+    // Loads files through the dialog and waits for the result text.
+    void yukle(std::vector<fs::path> dosyalar)
+    {
+        sayfa->_ayir_durum->clear();
+        kabuk.sahte_diyaloglar().dosya_cevaplari.push_back(std::move(dosyalar));
+        sayfa->_ayir_pdf_sec();
+        ASSERT_TRUE(bekle([&] { return sayfa->_ayir_durum->text().startsWith(QStringLiteral("✔")); }));
+    }
+
+    fs::path pdf(const std::string& ad, int n)
+    {
+        pdf_yaz(k / ad, n, ad);
+        return k / ad;
+    }
+
+    QGraphicsScene* sahne() { return sayfa->_ayir_tuval->scene(); }
+
+    int kart_ogesi()
+    {
+        const QList<QGraphicsItem*> ogeler = sahne()->items();
+        return static_cast<int>(std::count_if(ogeler.begin(), ogeler.end(), [](QGraphicsItem* o) {
+            return o->data(0).toString() == QStringLiteral("kart");
+        }));
+    }
+
+    // Every drawn cell shows its own thumbnail.
+    bool hepsi_resimli()
+    {
+        for (const auto& [idx, s] : sayfa->_ayir_slotlar)
+            if (!s.anahtar || !s.resim->isVisible() || s.resim->pixmap().isNull() ||
+                !sayfa->_ayir_thumb.iceriyor(*s.anahtar))
+                return false;
+        return !sayfa->_ayir_slotlar.empty();
+    }
+
+    void kaydir(int y)
+    {
+        sayfa->_ayir_kaydirma->setValue(y);
+        bekle([] { return false; }, std::chrono::milliseconds(60));
+    }
+
+    std::vector<std::string> idler()
+    {
+        std::vector<std::string> s;
+        for (const SayfaKaydi& r : sayfa->_ayir_verileri)
+            s.push_back(r.id);
+        return s;
+    }
+};
+
+int render_gunlugu()
+{
+    const std::string g = dosya_oku(baslangic().HATA_GUNLUGU);
+    int n = 0;
+    for (std::size_t i = g.find("|  Render: "); i != std::string::npos; i = g.find("|  Render: ", i + 1))
+        ++n;
+    return n;
+}
+
+void teker(QWidget* w, int delta, Qt::KeyboardModifiers tuslar)
+{
+    const QPointF yer(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent olay(yer, w->mapToGlobal(yer), QPoint(), QPoint(0, delta), Qt::NoButton, tuslar, Qt::NoScrollPhase,
+                     false);
+    QApplication::sendEvent(w, &olay);
+}
+
+} // namespace
+
+TEST(AyirSayfasi, KabulMetniTablolardanSatirSatir)
+{
+    EXPECT_EQ(desteklenen_dosya_metni(uzanti_tablolari(true)),
+              QStringLiteral("  PDF    · pdf\n"
+                             "  Resim  · jpg jpeg jfif png bmp gif tif tiff webp heic\n"
+                             "  Word   · docx doc rtf odt\n"
+                             "  Sunum  · pptx ppt odp\n"
+                             "  Metin  · txt"));
+    EXPECT_EQ(desteklenen_dosya_metni(uzanti_tablolari(false)), QStringLiteral("  PDF    · pdf"));
+}
+
+TEST(AyirSayfasi, DuzenMetinleriVeBosHavuzYazisi)
+{
+    Ortam o;
+    QStringList dugmeler;
+    for (QPushButton* d : o.sayfa->findChildren<QPushButton*>())
+        if (!d->group())
+            dugmeler << d->text();
+    EXPECT_EQ(dugmeler, (QStringList{"📄 Evrak Ekle", "🗑 Havuzu Temizle", "✕ Sil", "🔄 Döndür", "⏮ Başa", "⏭ Sona",
+                                     "☑ Tümü", "Bırak", "👁 Önizleme", "💾 Tümünü Birleştir && Kaydet",
+                                     "📂 Ayrı Ayrı Kaydet"}));
+    QStringList sutunlar;
+    for (QAbstractButton* d : o.sayfa->_sutun_secici->buttons())
+        sutunlar << d->text() + (d->isChecked() ? "*" : "");
+    EXPECT_EQ(sutunlar, (QStringList{"2", "3", "4*", "5", "6", "7", "8"}));
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_lbl->text(), "Bir sayfaya tıklayın");
+
+    // The tool bar keeps its buttons: at 1400 px the pane gives way to it.
+    EXPECT_GE(o.sayfa->_ayir_tuval->parentWidget()->parentWidget()->width(),
+              o.sayfa->findChild<QPushButton*>()->parentWidget()->minimumSizeHint().width());
+    EXPECT_GE(o.sayfa->_ayir_sag->width(), ONIZLEME_MIN_PX);
+    // On a wide window the pane takes two fifths of the page.
+    o.kabuk.pencere()->resize(1920, 1000);
+    ASSERT_TRUE(bekle([&] { return o.sayfa->width() == 1920; }));
+    EXPECT_NEAR(o.sayfa->_ayir_sag->width(), (o.sayfa->width() - 10) * 2 / 5, 3);
+
+    // One empty-pool text, however often an empty pool is drawn, and no cells.
+    o.sayfa->_ayir_ciz();
+    o.sayfa->_ayir_ciz();
+    ASSERT_NE(o.sayfa->_ayir_bos_id, nullptr);
+    EXPECT_EQ(o.sahne()->items().size(), 1);
+    EXPECT_TRUE(o.sayfa->_ayir_bos_id->text().startsWith("Havuz boş.\n\n📄 Evrak Ekle düğmesini kullanın"));
+    EXPECT_TRUE(o.sayfa->_ayir_bos_id->text().contains("Kabul edilen dosyalar:\n" + desteklenen_dosya_metni()));
+    EXPECT_EQ(o.sayfa->_ayir_bos_id->pos(), QPointF(20, 24));
+}
+
+TEST(AyirSayfasi, UcDosyadanIkincisiBozuksaBirinciVeUcuncuEklenirBirHataRaporlanir)
+{
+    Ortam o;
+    dosya_yaz(o.k / "bozuk.pdf", "%PDF-1.4 bu bir PDF degil");
+    o.yukle({o.pdf("bir.pdf", 2), o.k / "bozuk.pdf", o.pdf("uc.pdf", 3)});
+    std::vector<std::pair<std::string, int>> sayfalar;
+    for (const SayfaKaydi& r : o.sayfa->_ayir_verileri)
+        sayfalar.emplace_back(r.dosya_adi, r.page_index);
+    EXPECT_EQ(sayfalar, (std::vector<std::pair<std::string, int>>{
+                            {"bir.pdf", 0}, {"bir.pdf", 1}, {"uc.pdf", 0}, {"uc.pdf", 1}, {"uc.pdf", 2}}));
+    ASSERT_EQ(o.kabuk.hata_pencereleri.size(), 1u);
+    ASSERT_EQ(o.kabuk.hata_pencereleri[0].size(), 1u);
+    EXPECT_EQ(o.kabuk.hata_pencereleri[0][0].isim, "bozuk.pdf");
+    EXPECT_TRUE(o.sayfa->_ayir_durum->text().contains("5 sayfa yüklendi")) << o.sayfa->_ayir_durum->text().toStdString();
+    EXPECT_TRUE(o.sayfa->_ayir_progress->isHidden());
+
+    // The same file again: the same pages under new ids, and the whole pool counted.
+    o.yukle({o.k / "bir.pdf"});
+    EXPECT_EQ(o.sayfa->_ayir_durum->text(), "✔ 7 sayfa yüklendi");
+    const auto& v = o.sayfa->_ayir_verileri;
+    EXPECT_EQ(v[5].path, v[0].path);
+    EXPECT_EQ(v[5].page_index, v[0].page_index);
+    EXPECT_NE(v[5].id, v[0].id);
+    const auto [yer, kayit] = o.sayfa->_ayir_veri_bul(v[6].id);
+    EXPECT_EQ(yer, 6);
+    EXPECT_EQ(kayit, &v[6]);
+    EXPECT_EQ(o.sayfa->_ayir_veri_bul("yok").first, std::nullopt);
+}
+
+TEST(AyirSayfasi, AyniAndaIkiYuklemeHerDosyaninSayfalariniBirAradaTutar)
+{
+    Ortam o;
+    std::vector<fs::path> a, b;
+    for (int i = 0; i < 4; ++i) {
+        a.push_back(o.pdf("a" + std::to_string(i) + ".pdf", 30));
+        b.push_back(o.pdf("b" + std::to_string(i) + ".pdf", 30));
+    }
+    o.sayfa->birakilanlari_al(a);
+    o.sayfa->birakilanlari_al(b);
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_verileri.size() == 240; }));
+    // Each file's 30 pages in one block, in page order; each load's files in its order.
+    std::vector<std::string> sira;
+    for (std::size_t i = 0; i < 240; i += 30) {
+        for (std::size_t j = 0; j < 30; ++j) {
+            EXPECT_EQ(o.sayfa->_ayir_verileri[i + j].dosya_adi, o.sayfa->_ayir_verileri[i].dosya_adi);
+            EXPECT_EQ(o.sayfa->_ayir_verileri[i + j].page_index, static_cast<int>(j));
+        }
+        sira.push_back(o.sayfa->_ayir_verileri[i].dosya_adi);
+    }
+    std::vector<std::string> a_sira, b_sira;
+    for (const std::string& ad : sira)
+        (ad[0] == 'a' ? a_sira : b_sira).push_back(ad);
+    EXPECT_EQ(a_sira, (std::vector<std::string>{"a0.pdf", "a1.pdf", "a2.pdf", "a3.pdf"}));
+    EXPECT_EQ(b_sira, (std::vector<std::string>{"b0.pdf", "b1.pdf", "b2.pdf", "b3.pdf"}));
+}
+
+TEST(AyirSayfasi, SutunSayisiSeciciVeCtrlTekerlek)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 60)});
+    QWidget* vp = o.sayfa->_ayir_tuval->viewport();
+    o.kaydir(300);
+    const int kaydirma = o.sayfa->_ayir_kaydirma->value();
+    ASSERT_GT(kaydirma, 0);
+
+    // Away from the user: fewer columns, and the view does not scroll.
+    teker(vp, 120, Qt::ControlModifier);
+    EXPECT_EQ(o.sayfa->_ayir_sutun_sayisi, 3);
+    EXPECT_EQ(o.sayfa->_sutun_secici->checkedButton()->text(), "3");
+    EXPECT_EQ(o.sayfa->_ayir_kaydirma->value(), kaydirma);
+    teker(vp, -120, Qt::ControlModifier);
+    EXPECT_EQ(o.sayfa->_ayir_sutun_sayisi, 4);
+
+    // At the ends nothing happens at all, not even a redraw.
+    o.sayfa->_sutun_degistir(2);
+    bekle([] { return false; }, std::chrono::milliseconds(120));
+    teker(vp, 120, Qt::ControlModifier);
+    EXPECT_EQ(o.sayfa->_ayir_sutun_sayisi, 2);
+    EXPECT_FALSE(o.sayfa->_ayir_ciz_after.isActive());
+
+    const struct {
+        const char* deger;
+        int sonuc;
+    } durumlar[] = {{"5", 5}, {"6.0", 6}, {"7.9", 7}, {"abc", 7}, {"", 7}, {"12", 8}, {"1", 2}, {"-3", 2}};
+    for (const auto& d : durumlar) {
+        o.sayfa->_sutun_degistir(QString::fromUtf8(d.deger));
+        EXPECT_EQ(o.sayfa->_ayir_sutun_sayisi, d.sonuc) << d.deger;
+        EXPECT_EQ(o.sayfa->_sutun_secici->checkedButton()->text(), QString::number(d.sonuc)) << d.deger;
+    }
+    // "8" on the selector while at 8: nothing, no redraw.
+    o.sayfa->_sutun_degistir(8);
+    bekle([] { return false; }, std::chrono::milliseconds(120));
+    QTest::mouseClick(o.sayfa->_sutun_secici->button(8), Qt::LeftButton);
+    EXPECT_FALSE(o.sayfa->_ayir_ciz_after.isActive());
+
+    // The wheel alone scrolls three units, whatever the size of the turn.
+    o.kaydir(200);
+    teker(vp, -15, Qt::NoModifier);
+    EXPECT_EQ(o.sayfa->_ayir_kaydirma->value(), 260);
+    teker(vp, 480, Qt::NoModifier);
+    EXPECT_EQ(o.sayfa->_ayir_kaydirma->value(), 200);
+}
+
+TEST(AyirSayfasi, CizilenHucrelerGorunenSatirlarlaSinirliHavuzBuyudukceArtmaz)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 400)});
+    const auto sinir = [&] {
+        // Rows in view plus one above and one below, as the geometry says.
+        const int pay = o.sayfa->_ayir_hucre.second + AYIR_BOSLUK;
+        const int satir = o.sayfa->_ayir_tuval->viewport()->height() / pay + 3;
+        return satir * o.sayfa->_ayir_sutun_sayisi;
+    };
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    EXPECT_LE(static_cast<int>(o.sayfa->_ayir_slotlar.size()), sinir());
+    EXPECT_EQ(o.kart_ogesi(), 3 * static_cast<int>(o.sayfa->_ayir_slotlar.size()));
+
+    // Fast through the whole pool to its end: still bounded, and the last view
+    // gets its thumbnails.
+    // Only drawn cells wait for an image: a request whose cell was passed over is
+    // skipped by the worker without rendering.
+    const auto yalniz_cizilenler_bekler = [&] {
+        std::size_t bekleyen = 0;
+        for (const auto& [idx, s] : o.sayfa->_ayir_slotlar)
+            bekleyen += s.anahtar && o.sayfa->_ayir_bekleyen->var(*s.anahtar);
+        return bekleyen == o.sayfa->_ayir_bekleyen->boyut();
+    };
+    for (int y = 0; y <= o.sayfa->_ayir_kaydirma->maximum(); y += 500) {
+        o.sayfa->_ayir_kaydirma->setValue(y);
+        bekle([] { return false; }, std::chrono::milliseconds(20));
+        EXPECT_TRUE(yalniz_cizilenler_bekler()) << y;
+    }
+    o.kaydir(o.sayfa->_ayir_kaydirma->maximum());
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    EXPECT_LE(static_cast<int>(o.sayfa->_ayir_slotlar.size()), sinir());
+    EXPECT_EQ(o.kart_ogesi(), 3 * static_cast<int>(o.sayfa->_ayir_slotlar.size()));
+    EXPECT_EQ(o.sayfa->_ayir_slotlar.rbegin()->first, 399);
+
+
+    // Cell geometry and numbers.
+    const KartSlotu& s = o.sayfa->_ayir_slotlar.at(399);
+    const HucreKonumu k = o.sayfa->_ayir_hucre_konum(399);
+    EXPECT_EQ(s.cerceve->sceneBoundingRect().center(),
+              QPointF(k.x + o.sayfa->_ayir_hucre.first / 2.0, k.y + o.sayfa->_ayir_hucre.second / 2.0));
+    EXPECT_EQ(s.numara->text(), "400");
+    const QRectF resim = s.resim->sceneBoundingRect();
+    EXPECT_LE(resim.width(), o.sayfa->_ayir_hucre.first - 8);
+    EXPECT_LE(resim.height(), o.sayfa->_ayir_hucre.second - AYIR_ETIKET_H - 8);
+    EXPECT_NEAR(resim.center().x(), k.x + o.sayfa->_ayir_hucre.first / 2.0, 1);
+}
+
+TEST(AyirSayfasi, BekleyenHucreYalnizcaCerceveVeNumaraGosterir)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 12)});
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    // New cells at a new column count: frame and number, no image yet.
+    o.sayfa->_sutun_degistir(6);
+    o.sayfa->_ayir_ciz_simdi();
+    ASSERT_FALSE(o.sayfa->_ayir_slotlar.empty());
+    for (const auto& [idx, s] : o.sayfa->_ayir_slotlar) {
+        EXPECT_FALSE(s.resim->isVisible());
+        EXPECT_TRUE(s.resim->pixmap().isNull());
+        EXPECT_TRUE(s.cerceve->isVisible());
+        EXPECT_EQ(s.numara->text(), QString::number(idx + 1));
+    }
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+
+    // A wider window keeps the cells but changes their width: while the new
+    // images come, a cell shows its own image or none, never one of the old width.
+    const int eski = o.sayfa->_ayir_hucre.first;
+    bool eskisi_goruldu = false;
+    const auto kendi_resmi = [&] {
+        for (const auto& [idx, s] : o.sayfa->_ayir_slotlar)
+            if (s.resim->isVisible()) {
+                const QPixmap* p = s.anahtar ? o.sayfa->_ayir_thumb.kullan(*s.anahtar) : nullptr;
+                eskisi_goruldu |= !p || p->cacheKey() != s.resim->pixmap().cacheKey();
+            }
+    };
+    o.kabuk.pencere()->resize(1920, 900);
+    ASSERT_TRUE(bekle([&] {
+        kendi_resmi();
+        return o.sayfa->_ayir_hucre.first != eski && o.hepsi_resimli();
+    }));
+    EXPECT_FALSE(eskisi_goruldu);
+}
+
+TEST(AyirSayfasi, SutunDortBesDortOnbellektenGeriGelir)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 40)});
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    o.sayfa->_sutun_degistir(5);
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_hucre.first == izgara_hesapla(o.sayfa->_ayir_tuval->viewport()->width(), 5, 40).hw; }));
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    const long long istenen = o.sayfa->istenen_render_sayisi();
+    o.sayfa->_sutun_degistir(4);
+    o.sayfa->_ayir_ciz_simdi();
+    EXPECT_TRUE(o.hepsi_resimli());
+    EXPECT_EQ(o.sayfa->istenen_render_sayisi(), istenen);
+}
+
+TEST(AyirSayfasi, DondurulenSayfaninEskiResimleriOnbellektenCikar)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 4)});
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    SayfaKaydi& r = o.sayfa->_ayir_verileri[1];
+    const QSizeF dik = o.sayfa->_ayir_slotlar.at(1).resim->pixmap().deviceIndependentSize();
+    ASSERT_LT(dik.width(), dik.height());
+    r.rotation = 90;
+    o.sayfa->_ayir_thumb_at(r.id);
+    EXPECT_FALSE(o.sayfa->_ayir_slotlar.at(1).resim->isVisible());
+    o.sayfa->_ayir_ciz(true);
+    EXPECT_FALSE(o.sayfa->_ayir_slotlar.at(1).resim->isVisible());   // frame and number only
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    const QSizeF yatay = o.sayfa->_ayir_slotlar.at(1).resim->pixmap().deviceIndependentSize();
+    EXPECT_GT(yatay.width(), yatay.height());
+    int sayfanin = 0;
+    o.sayfa->_ayir_thumb.her_biri([&](const KucukResimAnahtari& a, const QPixmap&) {
+        if (a.id == r.id) {
+            ++sayfanin;
+            EXPECT_EQ(a.rotation, 90);
+        }
+    });
+    EXPECT_EQ(sayfanin, 1);
+}
+
+TEST(AyirSayfasi, CizilenHucrelerinResimleriButceyiAssaDaKalir)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 80)});
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    // Images of 24 MB each for every drawn cell: together far over the 80 MiB budget.
+    QImage buyuk(3000, 2000, QImage::Format_RGB888);
+    buyuk.fill(Qt::gray);
+    std::vector<KucukResimAnahtari> cizili;
+    for (const auto& [idx, s] : o.sayfa->_ayir_slotlar)
+        cizili.push_back(*s.anahtar);
+    for (const KucukResimAnahtari& a : cizili)
+        o.sayfa->_ayir_thumb_geldi(a, buyuk);
+    EXPECT_GT(o.sayfa->_ayir_onbellek_bayt(), AYIR_ONBELLEK_BUTCESI);
+    for (const KucukResimAnahtari& a : cizili)
+        EXPECT_TRUE(o.sayfa->_ayir_thumb.iceriyor(a));
+    for (const auto& [idx, s] : o.sayfa->_ayir_slotlar)
+        EXPECT_EQ(s.resim->pixmap().width(), 3000);
+
+    // Once those cells have left the view, the next arrival trims them away.
+    o.kaydir(o.sayfa->_ayir_kaydirma->maximum());
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    EXPECT_LE(o.sayfa->_ayir_onbellek_bayt(), AYIR_ONBELLEK_BUTCESI);
+}
+
+TEST(AyirSayfasi, HepBasarisizOlanSayfaHer15SaniyedeYenidenIstenir)
+{
+    Ortam o;
+    const int once = render_gunlugu();
+    o.sayfa->_ayir_verileri.push_back({yeni_sayfa_id(), o.k / "yok.pdf", 0, "yok.pdf", 0, 595, 842});
+    o.sayfa->_ayir_ciz();
+    ASSERT_TRUE(bekle([&] { return render_gunlugu() == once + 1; }));
+    // Frame and number, no image; then asked again at every watchdog tick.
+    EXPECT_FALSE(o.sayfa->_ayir_slotlar.at(0).resim->isVisible());
+    EXPECT_EQ(o.sayfa->_ayir_slotlar.at(0).numara->text(), "1");
+    ASSERT_TRUE(bekle([&] { return render_gunlugu() >= once + 3; }, std::chrono::milliseconds(4500)));
+}
+
+TEST(AyirSayfasi, HavuzBosaltilincaYoldakiResimlerHicbirHucreyeKonmaz)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 40)});
+    o.sayfa->_ayir_temizle();
+    bekle([] { return false; }, std::chrono::milliseconds(400));
+    EXPECT_EQ(o.kart_ogesi(), 0);
+    EXPECT_TRUE(o.sayfa->_ayir_slotlar.empty());
+    EXPECT_EQ(o.sayfa->_ayir_thumb.boyut(), 0u);
+    EXPECT_EQ(o.sayfa->_ayir_bekleyen->boyut(), 0u);
+    ASSERT_NE(o.sayfa->_ayir_bos_id, nullptr);
+    EXPECT_EQ(o.sayfa->_ayir_durum->text(), "");
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_lbl->text(), "Bir sayfaya tıklayın");
+}
+
+TEST(AyirSayfasi, SecimSayaciVeStiller)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 3)});
+    EXPECT_EQ(o.sayfa->_ayir_secim_lbl->text(), "");
+    const auto& v = o.sayfa->_ayir_verileri;
+    o.sayfa->_ayir_secili = {v[0].id, v[2].id};
+    o.sayfa->_ayir_onizleme_id = v[1].id;
+    o.sayfa->_ayir_stiller_tazele();
+    EXPECT_EQ(o.sayfa->_ayir_secim_lbl->text(), "✓ 2 seçili");
+    const auto renk = [&](int i) {
+        const QGraphicsRectItem* c = o.sayfa->_ayir_slotlar.at(i).cerceve;
+        return c->brush().color().name(QColor::HexRgb).toUpper() + " " + c->pen().color().name().toUpper();
+    };
+    EXPECT_EQ(renk(0), "#EAFAF1 #27AE60");
+    EXPECT_EQ(renk(1), "#EBF5FB #2980B9");
+    // Selected wins over previewed.
+    o.sayfa->_ayir_secili.insert(v[1].id);
+    o.sayfa->_ayir_stiller_tazele();
+    EXPECT_EQ(renk(1), "#EAFAF1 #27AE60");
+    o.sayfa->_ayir_secili.clear();
+    o.sayfa->_ayir_onizleme_id.reset();
+    o.sayfa->_ayir_stiller_tazele();
+    EXPECT_EQ(renk(0), "#F8FAFC #CBD5E0");
+    EXPECT_EQ(o.sayfa->_ayir_secim_lbl->text(), "");
+
+    // The commands' targets: the previewed page when nothing else applies.
+    o.sayfa->_ayir_onizleme_id = v[2].id;
+    const std::vector<SayfaKaydi*> h = o.sayfa->_ayir_hedefler(9);
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0], &o.sayfa->_ayir_verileri[2]);
+}
+
+// Run by its own test with QT_SCALE_FACTOR=2: a high-density screen.
+TEST(AyirSayfasiYogunEkran, KucukResimlerCihazPikseliyleCizilir)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 8)});
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    const double oran = o.sayfa->piksel_orani();
+    const auto& [hw, hh] = o.sayfa->_ayir_hucre;
+    const KartSlotu& s = o.sayfa->_ayir_slotlar.at(0);
+    EXPECT_EQ(s.anahtar->oran, oran);
+    EXPECT_EQ(s.anahtar->hw, static_cast<int>(std::lround(hw * oran)));
+    const QPixmap p = s.resim->pixmap();
+    EXPECT_EQ(p.devicePixelRatio(), oran);
+    // Rendered for the box in device pixels.
+    const int gw = static_cast<int>(std::lround((hw - 8) * oran)), gh = static_cast<int>(std::lround((hh - AYIR_ETIKET_H - 8) * oran));
+    const double z = render_zoom(595, 842, 0, gw, gh);
+    EXPECT_NEAR(p.width(), 595 * z, 1);
+    EXPECT_NEAR(p.height(), 842 * z, 1);
+    EXPECT_LE(s.resim->sceneBoundingRect().height(), hh - AYIR_ETIKET_H - 8 + 1);
+    EXPECT_EQ(AyirSayfasi::_ayir_thumb_bayt(p), std::int64_t{p.width()} * p.height() * 4);
+}
