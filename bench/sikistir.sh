@@ -17,18 +17,23 @@ sayfa=30 en=2480 boy=3508 metin_sayfa=500
 [ "$SMOKE" = 1 ] && sayfa=2 en=620 boy=877 metin_sayfa=5
 
 # The scan: three photo-like bases, every page a shifted copy (no two pages alike,
-# so removing duplicate streams wins nothing).
-for s in 1 2 3; do
-  convert -size "${en}x${boy}" "gradient:#2a5490-#e8c078" -seed "$s" -attenuate 0.5 +noise Gaussian \
-    -blur 0x0.8 -density 300 -units PixelsPerInch -quality 95 "$IS/taban_$s.jpg"
-done
-for ((i = 1; i <= sayfa; i++)); do
-  convert "$IS/taban_$(((i - 1) % 3 + 1)).jpg" -roll "+$((i * 37))+$((i * 53))" -quality 88 \
-    "$IS/sayfa_$(printf %03d "$i").jpg"
-done
-img2pdf "$IS"/sayfa_*.jpg -o "$IS/tarama.pdf"
-rm "$IS"/taban_*.jpg "$IS"/sayfa_*.jpg
-echo "scan: $sayfa pages of ${en}x${boy}, $(boyut "$IS/tarama.pdf") bytes"
+# so removing duplicate streams wins nothing). With KORPUS=DIR set, the team's
+# reference corpus gives it instead (DIR/scan30.pdf, made by make-corpus.sh).
+if [ -n "${KORPUS:-}" ] && [ "$SMOKE" != 1 ]; then
+  cp "$KORPUS/scan30.pdf" "$IS/tarama.pdf"
+else
+  for s in 1 2 3; do
+    convert -size "${en}x${boy}" "gradient:#2a5490-#e8c078" -seed "$s" -attenuate 0.5 +noise Gaussian \
+      -blur 0x0.8 -density 300 -units PixelsPerInch -quality 95 "$IS/taban_$s.jpg"
+  done
+  for ((i = 1; i <= sayfa; i++)); do
+    convert "$IS/taban_$(((i - 1) % 3 + 1)).jpg" -roll "+$((i * 37))+$((i * 53))" -quality 88 \
+      "$IS/sayfa_$(printf %03d "$i").jpg"
+  done
+  img2pdf "$IS"/sayfa_*.jpg -o "$IS/tarama.pdf"
+  rm "$IS"/taban_*.jpg "$IS"/sayfa_*.jpg
+fi
+echo "scan: $(qpdf --show-npages "$IS/tarama.pdf") pages, $(boyut "$IS/tarama.pdf") bytes"
 
 # The text PDF: 500 pages in Helvetica (not embedded, so no tool wins by subsetting
 # a font), then packed into object streams.
@@ -93,6 +98,32 @@ yan_yana sikistir_maks \
   -n "gs /screen" "$(gs_pdf "-dPDFSETTINGS=/screen $k" "$IS/tarama.gs_screen.pdf")"
 for f in nurvela_maks peer gs_screen; do sonuc "tarama.$f" "$IS/tarama.$f.pdf" "$k"; done
 tablo sikistir_maks_boyut
+
+# Peak memory and CPU beside wall time, which hyperfine does not measure: each
+# command runs a few times under GNU time; the medians are printed.
+tur=3
+[ "$SMOKE" = 1 ] && tur=1
+bellek_satirlari=()
+ortanca() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+# bellek NAME CMD: one row of peak resident memory (MB), CPU time (user + system,
+# s) and wall time (s); CMD is one shell line, as for yan_yana.
+bellek() {
+  local ad=$1 satir=$2 i
+  local -a m c w
+  for ((i = 0; i < tur; i++)); do
+    /usr/bin/time -f '%M %U %S %e' -o "$IS/zaman" bash -c "$satir" >/dev/null 2>&1
+    read -r kb u s e < "$IS/zaman"
+    m+=("$kb"); c+=("$(awk "BEGIN { print $u + $s }")"); w+=("$e")
+  done
+  bellek_satirlari+=("$(printf '| %-28s | %8.1f | %7.2f | %7.2f |' "$ad" \
+    "$(awk "BEGIN { print $(ortanca "${m[@]}") / 1024 }")" "$(ortanca "${c[@]}")" "$(ortanca "${w[@]}")")")
+}
+bellek "nurvela-motor maks" "$MOTOR sikistir maks $k $IS/b_maks.pdf"
+bellek "pdftoppm + img2pdf" "pdftoppm -r 150 -jpeg -jpegopt quality=70 $k $IS/bppm && img2pdf $IS/bppm*.jpg -o $IS/b_peer.pdf && rm $IS/bppm*.jpg"
+bellek "nurvela-motor metin" "$MOTOR sikistir metin $k $IS/b_metin.pdf"
+bellek "gs like-for-like" "$(gs_pdf "$ayni_ayar $k" "$IS/b_gs.pdf")"
+{ printf '| %-28s | %8s | %7s | %7s |\n|---|---:|---:|---:|\n' "scan, median of $tur" "peak MB" "CPU s" "wall s"
+  printf '%s\n' "${bellek_satirlari[@]}"; } | tee "$SONUC_KLASORU/sikistir_bellek.md"
 
 # Splitting deletes its source: every run starts from a fresh copy.
 limit=14

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <mutex>
 #include <set>
+#include <system_error>
 
 namespace nurvela {
 namespace {
@@ -38,6 +39,19 @@ struct YeniResim {
 // Smaller images (icons, logos, bullets) are left alone: they weigh next to
 // nothing, and JPEG blurs the sharp edges they are usually made of.
 constexpr long EN_AZ_PIKSEL = 4096;
+
+// Saving with duplicate removal compares, byte by byte and each time from the
+// file, every two streams whose dictionaries are equal: a small file is cheaper
+// to read into memory first. A large one, a scan, stays on disk: its images are
+// replaced anyway, and a copy in memory would double what the work holds.
+constexpr std::uintmax_t BELLEKTE_EN_COK = 16u << 20;
+
+bool bellekte_acilir(const std::filesystem::path& kaynak)
+{
+    std::error_code ec;
+    const std::uintmax_t boyut = std::filesystem::file_size(kaynak, ec);
+    return !ec && boyut <= BELLEKTE_EN_COK;
+}
 
 bool degistirilebilir(const pdf::ResimSozlugu& s)
 {
@@ -100,8 +114,7 @@ void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesys
                          int max_px)
 {
     hedef_kaynak_olmasin(kaynak, hedef);
-    // Saving with duplicate removal reads every stream many times over.
-    pdf::Belge belge = kaynak_ac(kaynak, true);
+    pdf::Belge belge = kaynak_ac(kaynak, bellekte_acilir(kaynak));
     std::mutex belge_kilidi;
 
     // Every image once, however many pages use it.

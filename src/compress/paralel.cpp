@@ -4,6 +4,8 @@
 
 #include <vips/vips.h>
 
+#include <mutex>
+
 namespace nurvela {
 
 int is_parcacigi_sayisi()
@@ -12,9 +14,29 @@ int is_parcacigi_sayisi()
     return n == 0 ? 1 : static_cast<int>(n);
 }
 
-void is_parcaciklari_hazirla()
+namespace {
+
+std::mutex ortam_kilidi;
+int ortam_sayisi = 0;     // pipelines running now, on any thread
+int eski_es_zamanlilik = 0; // libvips' setting before the first of them
+
+} // namespace
+
+IsciOrtami::IsciOrtami()
 {
     vips_hazirla();
+    std::lock_guard kilit(ortam_kilidi);
+    if (ortam_sayisi++ == 0) {
+        eski_es_zamanlilik = vips_concurrency_get();
+        vips_concurrency_set(1);
+    }
+}
+
+IsciOrtami::~IsciOrtami()
+{
+    std::lock_guard kilit(ortam_kilidi);
+    if (--ortam_sayisi == 0)
+        vips_concurrency_set(eski_es_zamanlilik);
 }
 
 void is_parcacigi_bitti()

@@ -15,10 +15,20 @@ namespace nurvela {
 // How many workers the engine starts: one per core.
 int is_parcacigi_sayisi();
 
-// Called before the workers start: each of them releases libvips' per-thread
-// state as it ends, which crashes unless libvips was started first (a source
-// that fails on its first page reaches no image code that would start it).
-void is_parcaciklari_hazirla();
+// Held while the workers run. libvips is started first: each worker releases
+// libvips' per-thread state as it ends, which crashes unless libvips was started
+// (a source that fails on its first page reaches no image code that would start
+// it). And libvips runs each operation on the calling thread alone: the workers
+// already take every core, and libvips' own threads per operation would only
+// compete with them for the cores and hold buffers of their own (the text-keeping
+// of a 30-page scan: 96 -> 86 MB at its peak, a third faster).
+class IsciOrtami {
+public:
+    IsciOrtami();
+    ~IsciOrtami();
+    IsciOrtami(const IsciOrtami&) = delete;
+    IsciOrtami& operator=(const IsciOrtami&) = delete;
+};
 
 // Called at the end of each worker thread (releases libvips' per-thread state).
 void is_parcacigi_bitti();
@@ -77,7 +87,7 @@ void sirali_paralel(int n, const std::function<T(int)>& uret, const std::functio
         is_parcacigi_bitti();
     };
 
-    is_parcaciklari_hazirla();
+    const IsciOrtami ortam;
     std::vector<std::jthread> iscler;
     for (int k = 0; k < isci; ++k)
         iscler.emplace_back(calis);

@@ -29,13 +29,19 @@ void sessizlestir(fz_context* ctx)
     fz_set_error_callback(ctx, mesaj_yaz, nullptr);
 }
 
+// The store of decoded images, fonts and parsed objects that every clone shares.
+// MuPDF's default of 256 MB held ten decoded pages of a 300 dpi scan that a
+// rasterizing worker never draws again; a few tens of MB keep what one page of
+// each worker needs, and the glyphs and fonts text pages reuse.
+constexpr std::size_t DEPO_SINIRI = 32u << 20;
+
 // The base context lives as long as the process: documents may still be held
 // by objects that are destroyed late, and it must outlive every clone.
 fz_context* taban()
 {
     static Kilitler* kilitler = new Kilitler;
     static fz_context* ctx = [] {
-        fz_context* c = fz_new_context(nullptr, &kilitler->lc, FZ_STORE_DEFAULT);
+        fz_context* c = fz_new_context(nullptr, &kilitler->lc, DEPO_SINIRI);
         if (!c)
             throw PdfHatasi("cannot create MuPDF context");
         sessizlestir(c);

@@ -3,6 +3,7 @@
 #include "pdf/tutamak.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 
@@ -38,6 +39,73 @@ fz_matrix matris(const fz_rect& r, const Olcu& olcu)
     return fz_scale((en - 0.01f) / pw, (boy - 0.01f) / ph);
 }
 
+// Decoding scanned JPEGs at a reduced scale. MuPDF decodes a JPEG at a half, a
+// quarter or an eighth of its size (libjpeg's DCT scaling, far cheaper than a full
+// decode and a shrink) only when the smaller image still exceeds its size on the
+// page by two pixels. A page drawn at exactly half its scan's resolution, a
+// 300 dpi scan rasterized at 150 dpi, misses that by a pixel and pays for the full
+// decode. The draw device's image painting is wrapped: when a reduced decode
+// still covers the drawn size, the image is decoded at that scale first and
+// painted from those pixels, with its mask as before.
+using ResimBoya = void (*)(fz_context*, fz_device*, fz_image*, fz_matrix, float, fz_color_params);
+std::atomic<ResimBoya> asil_resim_boya{nullptr};
+// The draw device gets images in page space and applies its own transformation,
+// which it keeps to itself: the drawing on this thread sets it here.
+thread_local fz_matrix cizim_donusumu = fz_identity;
+
+// How many halvings the decoder may take while the image still covers w x h.
+int kucultme_basamagi(const fz_image* r, float w, float h, int pay)
+{
+    int basamak = 0;
+    while (basamak < 3 && (r->w >> (basamak + 1)) >= w + pay && (r->h >> (basamak + 1)) >= h + pay)
+        ++basamak;
+    return basamak;
+}
+
+void kucuk_cozerek_boya(fz_context* ctx, fz_device* cihaz, fz_image* resim, fz_matrix ctm, float alfa,
+                        fz_color_params renk)
+{
+    const ResimBoya asil = asil_resim_boya.load(std::memory_order_relaxed);
+    // In pixels, rounded: a page 1240.2 pixels wide takes a 2480-pixel scan at a half.
+    const fz_matrix m = fz_concat(ctm, cizim_donusumu);
+    const float w = std::round(std::sqrt(m.a * m.a + m.b * m.b));
+    const float h = std::round(std::sqrt(m.c * m.c + m.d * m.d));
+    fz_compressed_buffer* sikistirilmis = fz_compressed_image_buffer(ctx, resim);
+    const int basamak = kucultme_basamagi(resim, w, h, 0);
+    if (!sikistirilmis || sikistirilmis->params.type != FZ_IMAGE_JPEG || resim->imagemask || resim->use_colorkey ||
+        resim->scalable || resim->decoded || basamak == 0 || basamak <= kucultme_basamagi(resim, w, h, 2)) {
+        asil(ctx, cihaz, resim, ctm, alfa, renk);
+        return;
+    }
+    // The size that makes MuPDF pick this scale: the reduced image exceeds it by two.
+    fz_matrix istek = fz_scale(static_cast<float>((resim->w >> basamak) - 2), static_cast<float>((resim->h >> basamak) - 2));
+    fz_pixmap* piksel = nullptr;
+    fz_image* kucuk = nullptr;
+    fz_var(piksel);
+    fz_var(kucuk);
+    fz_try(ctx)
+    {
+        piksel = fz_get_pixmap_from_image(ctx, resim, nullptr, &istek, nullptr, nullptr);
+        kucuk = fz_new_image_from_pixmap(ctx, piksel, resim->mask);
+        asil(ctx, cihaz, kucuk, ctm, alfa, renk);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_image(ctx, kucuk);
+        fz_drop_pixmap(ctx, piksel);
+    }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+}
+
+void kucuk_cozmeyi_ac(fz_device* cizim_cihazi)
+{
+    ResimBoya beklenen = nullptr;
+    asil_resim_boya.compare_exchange_strong(beklenen, cizim_cihazi->fill_image);
+    // Every draw device paints images with the same function; anything else is left alone.
+    if (cizim_cihazi->fill_image == asil_resim_boya.load())
+        cizim_cihazi->fill_image = kucuk_cozerek_boya;
+}
+
 // Draws what `calistir` sends to a device (a page or a display list whose box is
 // `r`) into the caller's pixels, the way fz_new_pixmap_from_page does into a
 // pixmap of its own: the same rounded box, white first, the matrix on the device.
@@ -65,6 +133,8 @@ void tampona_ciz(const fz_rect& r, const Olcu& olcu, const TamponIste& iste, Cal
         fz_clear_pixmap_with_value(c, p.get(), 0xFF);
         return fz_new_draw_device(c, ctm, p.get());
     }));
+    kucuk_cozmeyi_ac(cihaz.get());
+    cizim_donusumu = ctm;
     mu([&](fz_context* c) {
         calistir(c, cihaz.get());
         fz_close_device(c, cihaz.get());

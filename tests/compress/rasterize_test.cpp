@@ -44,3 +44,18 @@ TEST(Rasterize, DevSayfaEnFazla50MegapikselCizilirBoyutuVeObursayfalarKorunur)
     EXPECT_EQ(sayfa_metni(k / "hedef.pdf", 0), "");
     EXPECT_LT(ortalama_fark(k / "dev.pdf", k / "hedef.pdf", 0), 6.0);
 }
+
+TEST(Rasterize, YarimCozunurluktekiTaramaKucukCozulurVeAyniGorunur)
+{
+    // The image is drawn at 1156 x 1504 pixels at 150 dpi, half its own size: MuPDF
+    // alone would decode all of it, the drawing decodes it at a half.
+    GeciciKlasor k;
+    ResimliPdf p;
+    p.sayfa({p.resim(ResimTuru::jpeg_rgb, 2313, 3008, 3)}, "Tarama");
+    p.sayfa({p.resim(ResimTuru::jpeg_gri, 2313, 3008, 4)}, "Donuk");
+    p.belge().dondurme_yaz(1, 90);
+    p.kaydet(k / "tarama.pdf");
+    sikistir_rasterize(k / "tarama.pdf", k / "hedef.pdf", 150, 70);
+    for (int s = 0; s < 2; ++s)
+        EXPECT_LT(ortalama_fark(k / "tarama.pdf", k / "hedef.pdf", s), 6.0) << "sayfa " << s;
+}
