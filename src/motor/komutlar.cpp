@@ -20,7 +20,7 @@ const std::vector<Komut>& komutlar()
         {"sikistir", "MOD KAYNAK HEDEF", "PDF'i küçültür (MOD: maks, dengeli, metin, guclu); önceki ve sonraki MB", komut_sikistir},
         {"sigdir", "KAYNAK HEDEF MB", "PDF'i hedef boyuta sığdırmaya çalışır", komut_sigdir},
         {"parcala", "KAYNAK MB [KORU...]", "PDF'i sayfa aralıklarına böler; parçaların yolları", komut_parcala},
-        {"maas", "KAYNAK_KLASOR CIKTI_KLASORU [--guclu]",
+        {"maas", "KAYNAK_KLASOR CIKTI_KLASORU [--guclu] [--sureler] [--eszamanli N]",
          "Maaş evrakını türe göre birleştirir, sıkıştırır, HYS sınırlarına sığdırır; işlem günlüğünü yazar", komut_maas},
     };
     return tablo;

@@ -1,6 +1,7 @@
 #include "payroll/maas_isi.hpp"
 
 #include "compress/sikistirma.hpp"
+#include "donusturucu/uzantilar.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hata_aciklama.hpp"
 #include "ortak/sayi.hpp"
@@ -10,6 +11,8 @@
 #include "payroll/maas_kurallari.hpp"
 #include "payroll/maas_topla.hpp"
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <system_error>
 
@@ -19,6 +22,27 @@ namespace nurvela {
 namespace {
 
 constexpr std::size_t LOG_KESIMI = 60;
+
+using Saat = std::chrono::steady_clock;
+
+double saniye(Saat::time_point bas)
+{
+    return std::chrono::duration<double>(Saat::now() - bas).count();
+}
+
+// Seconds since it was made, reported as one phase when it goes.
+class AsamaSuresi {
+public:
+    AsamaSuresi(const MaasBildirimi& b, const char* asama) : b_(b), asama_(asama) {}
+    ~AsamaSuresi() { b_.sure(asama_, saniye(bas_)); }
+    AsamaSuresi(const AsamaSuresi&) = delete;
+    AsamaSuresi& operator=(const AsamaSuresi&) = delete;
+
+private:
+    const MaasBildirimi& b_;
+    const char* asama_;
+    Saat::time_point bas_ = Saat::now();
+};
 
 // A failure's message as the log shows it; a failure that carries none is worded
 // as an unforeseen one.
@@ -72,7 +96,21 @@ MaasGruplari donustur_ve_grupla(const std::vector<fs::path>& dosyalar, const IsB
 {
     MaasGruplari gruplar;
     const double n = static_cast<double>(dosyalar.size());
-    sirayla_donustur(dosyalar, baglam.pdf_yap, ayar.eszamanli_donusum, baglam.dur,
+    const AsamaSuresi sure(bildirim, "donusturme");
+    // Word documents and presentations go to Office or LibreOffice: their time is told apart.
+    std::atomic<long long> ofis_mikro{0};
+    const PdfYapici pdf_yap = [&](const fs::path& dosya) {
+        const std::optional<DosyaTuru> tur = tur_bul(dosya);
+        if (tur != DosyaTuru::word && tur != DosyaTuru::sunum)
+            return baglam.pdf_yap(dosya);
+        struct Ekle {   // also when the conversion fails
+            std::atomic<long long>& toplam;
+            Saat::time_point bas = Saat::now();
+            ~Ekle() { toplam += std::chrono::duration_cast<std::chrono::microseconds>(Saat::now() - bas).count(); }
+        } ekle{ofis_mikro};
+        return baglam.pdf_yap(dosya);
+    };
+    sirayla_donustur(dosyalar, pdf_yap, ayar.eszamanli_donusum, baglam.dur,
                      [&](std::size_t i, const DonusumSonucu& s) {
                          const std::string dosya_adi = ad(dosyalar[i]);
                          if (s.hata) {
@@ -83,6 +121,8 @@ MaasGruplari donustur_ve_grupla(const std::vector<fs::path>& dosyalar, const IsB
                          gruplar.ekle(dosya_adi, s.pdf);
                          bildirim.ilerle(0.3 * static_cast<double>(i + 1) / n);
                      });
+    if (ofis_mikro > 0)
+        bildirim.sure("libreoffice", static_cast<double>(ofis_mikro) / 1e6);
     return gruplar;
 }
 
@@ -92,6 +132,7 @@ std::vector<MaasIsi> birlestir_ve_sikistir(const std::vector<MaasGrubu>& gruplar
                                            const MaasBildirimi& bildirim, const MaasAyari& ayar, Toplamlar& t)
 {
     std::vector<MaasIsi> isler;
+    double birlestirme = 0, sikistirma = 0;
     const std::vector<MaasCiktisi> plan = cikti_plani(gruplar);
     const double m = static_cast<double>(plan.size());
     for (std::size_t j = 0; j < plan.size() && !baglam.durmali(); ++j) {
@@ -101,11 +142,15 @@ std::vector<MaasIsi> birlestir_ve_sikistir(const std::vector<MaasGrubu>& gruplar
         const char* etiket = g.hys ? "[HYS]" : "[HYS dışı]";
         try {
             const fs::path birlesik = gecici_klasor / utf8_yol("birlesik_" + rastgele_hex6() + ".pdf");
+            Saat::time_point bas = Saat::now();
             grubu_birlestir(birlestirme_sirasi(g.kaynaklar), birlesik, [&](const std::string& belge_adi) {
                 ++t.hata;
                 bildirim.gunluge("  ❌ " + belge_adi + ": birleştirilemedi");
             });
+            birlestirme += saniye(bas);
+            bas = Saat::now();
             const BoyutCifti b = sikistir_dosya(birlesik, hedef, ayar.mod);
+            sikistirma += saniye(bas);
             (g.hys ? t.hys : t.hys_disi) += b.sonra;
             const double kazanc = b.once > 0 ? (1 - b.sonra / b.once) * 100 : 0;
             bildirim.gunluge("  ✓ " + std::string(etiket) + " " + cikti_adi + ": " + std::to_string(g.kaynaklar.size()) +
@@ -118,6 +163,8 @@ std::vector<MaasIsi> birlestir_ve_sikistir(const std::vector<MaasGrubu>& gruplar
         }
         bildirim.ilerle(0.3 + 0.7 * static_cast<double>(j + 1) / m);
     }
+    bildirim.sure("birlestirme", birlestirme);
+    bildirim.sure("sikistirma", sikistirma);
     return isler;
 }
 
@@ -211,6 +258,7 @@ double _maas_hys_sigdir(const std::vector<MaasIsi>& isler, const MaasBildirimi& 
             hys.push_back(&is);
     if (hys.empty())
         return 0.0;
+    const AsamaSuresi sure(bildirim, "sigdirma");
     bildirim.gunluge("\n⚙ HYS toplamı limiti aşıyor — otomatik sığdırma başlıyor...");
 
     std::vector<double> boyutlar;
@@ -254,6 +302,7 @@ double _maas_hys_sigdir(const std::vector<MaasIsi>& isler, const MaasBildirimi& 
 
 void _maas_dosya_limiti_uygula(MaasDurumu& durum, const MaasBildirimi& bildirim)
 {
+    const AsamaSuresi sure(bildirim, "parcalama");
     bool baslik = false;
     for (const MaasIsi& is : durum.son_isler()) {
         if (!is.hys || !var_mi(is.hedef))
@@ -316,6 +365,7 @@ MaasSonucu maas_guclu_isi(MaasDurumu& durum, const IsBaglami& baglam, const Maas
         }
         double toplam = 0;
         const std::size_t k = hys.size();
+        const Saat::time_point guclu_basi = Saat::now();
         for (std::size_t i = 0; i < k && !baglam.durmali(); ++i) {
             const MaasIsi& is = hys[i];
             double sonra = 0;
@@ -351,6 +401,7 @@ MaasSonucu maas_guclu_isi(MaasDurumu& durum, const IsBaglami& baglam, const Maas
             return sonuc;
         }
         bildirim.ilerlemeyi_bitir();
+        bildirim.sure("sikistirma", saniye(guclu_basi));
         _maas_dosya_limiti_uygula(durum, bildirim);
 
         sonuc.hys_toplam = toplam;

@@ -27,7 +27,13 @@ inline constexpr const char* MAAS_GUCLU_BASLANGIC_SATIRI = "\n⚡ Güçlü mod b
 struct MaasBildirimi : IsBildirimi {
     // A phase ended (merging, fitting, the strong pass): the bar goes until the next step.
     std::function<void()> ilerleme_bitti;
+    // For benchmarks: seconds spent in each phase, reported once per phase that ran:
+    // "donusturme" (wall time), "libreoffice" (the Word and presentation conversions
+    // added up), "birlestirme", "sikistirma", "sigdirma", "parcalama".
+    std::function<void(const std::string& asama, double saniye)> asama_suresi;
+
     void ilerlemeyi_bitir() const { if (ilerleme_bitti) ilerleme_bitti(); }
+    void sure(const std::string& asama, double saniye) const { if (asama_suresi) asama_suresi(asama, saniye); }
 };
 
 enum class MaasBitisi {
