@@ -1,6 +1,7 @@
 #include "donusturucu/heic.hpp"
 
 #include "donusturucu/donusum_hatasi.hpp"
+#include "donusturucu/kare.hpp"
 #include "ortak/dosya.hpp"
 
 #include <libheif/heif.h>
@@ -49,9 +50,7 @@ vips::VImage HeicDosyasi::kare(int i) const
 
     const long long en = heif_image_handle_get_width(tutamak.get());
     const long long boy = heif_image_handle_get_height(tutamak.get());
-    if (!heic_boyutu_uygun(en, boy))
-        throw DonusumHatasi("Resim açılamadı: resim çok büyük (" + std::to_string(en) + " x " + std::to_string(boy) +
-                            " piksel).");
+    kare_boyutunu_denetle(en, boy);
 
     heif_image* ham_resim = nullptr;
     h = heif_decode_image(tutamak.get(), &ham_resim, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr);

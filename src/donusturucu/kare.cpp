@@ -1,6 +1,7 @@
 #include "donusturucu/kare.hpp"
 
 #include "donusturucu/donusturucu.hpp"
+#include "donusturucu/heic.hpp"
 #include "donusturucu/jpeg.hpp"
 #include "pdf/resim_sayfasi.hpp"
 
@@ -56,6 +57,13 @@ VImage rgb_yap(VImage im)
     if (im.format() != VIPS_FORMAT_UCHAR)
         im = im.cast(VIPS_FORMAT_UCHAR);
     return im.copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+}
+
+void kare_boyutunu_denetle(long long en, long long boy)
+{
+    if (!heic_boyutu_uygun(en, boy))
+        throw DonusumHatasi("Resim açılamadı: resim çok büyük (" + std::to_string(en) + " x " + std::to_string(boy) +
+                            " piksel).");
 }
 
 namespace {

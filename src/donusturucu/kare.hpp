@@ -30,6 +30,13 @@ SayfaBoyutu sayfa_boyutu(PikselBoyutu piksel);
 // palette, CMYK and 16-bit images converted by libvips.
 vips::VImage rgb_yap(vips::VImage im);
 
+// Refuses, before anything is decoded, a frame larger than HEIC_MAKS_PIKSEL
+// (2^28 px, 16384 x 16384): a GIF of a hundred bytes can claim a canvas of a
+// billion pixels that its decoder allocates whole, and a PNG a few MB of zeros
+// that take minutes to stream. Throws DonusumHatasi
+// "Resim açılamadı: resim çok büyük (<en> x <boy> piksel).".
+void kare_boyutunu_denetle(long long en, long long boy);
+
 // Appends one page for the frame `im` to `pdf`. Works on sequential images: the
 // scaling comes before the quarter turn, which needs the whole (smaller) image.
 void kareyi_ekle(vips::VImage im, pdf::Belge& pdf);

@@ -57,7 +57,9 @@ VImage kare_yukle(const std::string& yol, const VImage& baslik, int sayfa, int k
         else
             secenek->set("scale", 1.0 / kat);
     }
-    return VImage::new_from_file(yol.c_str(), secenek);
+    VImage kare = VImage::new_from_file(yol.c_str(), secenek);
+    kare_boyutunu_denetle(kare.width(), kare.height()); // the header only has been read
+    return kare;
 }
 
 // Called inside a catch block for a file that opened and then failed to decode

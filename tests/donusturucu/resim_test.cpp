@@ -229,6 +229,21 @@ TEST_F(Resim, BozukResimler)
     }
 }
 
+// A 35-byte GIF that claims a 40000 x 40000 canvas (the fuzz target's first
+// find: the decoder allocated it whole) is refused before anything is decoded.
+TEST_F(Resim, DevBoyutIddiaEdenKucukDosyaCozulmedenReddedilir)
+{
+    const std::string gif = std::string("GIF89a\x40\x9C\x40\x9C\x80\0\0" "\0\0\0\xFF\xFF\xFF"
+                                        "\x2C\0\0\0\0\x40\x9C\x40\x9C\0" "\x02\x02\x44\x01\0\x3B", 35);
+    test::dosya_yaz(kaynaklar / "dev.gif", gif);
+    try {
+        donusturucu.pdf_yap(kaynaklar / "dev.gif");
+        ADD_FAILURE() << "converted";
+    } catch (const DonusumHatasi& e) {
+        EXPECT_STREQ(e.what(), "Resim açılamadı: resim çok büyük (40000 x 40000 piksel).");
+    }
+}
+
 TEST_F(Resim, YaridaKesilenResimOkunamazVeNedeniTasir)
 {
     // Noise, so nothing of the lost part can be guessed from what came before.
