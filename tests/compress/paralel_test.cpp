@@ -24,6 +24,20 @@ void biraz_calis(int i)
     std::this_thread::sleep_for(std::chrono::microseconds((i * 7919) % 400));
 }
 
+} // namespace
+
+// Defined before the suites that start libvips, so that it runs first in this
+// process: a failure on the very first pieces, before any image code ran, once
+// crashed the process when the workers released libvips' thread state.
+TEST(SiraliParalelVips, IlkParcalardaHataVipsBaslamadanDaCokmedenUlasir)
+{
+    EXPECT_THROW(sirali_paralel<int>(
+                     8, [](int) -> int { throw std::runtime_error("bozuk sayfa"); }, [](int, int&&) {}, 2),
+                 std::runtime_error);
+}
+
+namespace {
+
 // Each worker releases libvips' per-thread state as it ends, so libvips is started
 // first, as the engine has started it before it runs the pipeline.
 class SiraliParalel : public ::testing::Test {
