@@ -31,6 +31,7 @@ int main(int argc, char** argv)
     {
         QPointer<NurvelaUI> pencere = new NurvelaUI;
         pencere->show();
+        pencere->_komut_satiri_dosyalari(uygulama.arguments().mid(1));
         kod = uygulama.exec();
         delete pencere.data();   // removes the temporary folder, if closing did not already
     }

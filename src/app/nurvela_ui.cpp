@@ -154,6 +154,20 @@ void NurvelaUI::_dnd_birak(const std::vector<fs::path>& yollar)
     sayfa->birakilanlari_al(karar.alinanlar);
 }
 
+void NurvelaUI::_komut_satiri_dosyalari(const QStringList& argumanlar)
+{
+    std::vector<fs::path> yollar;
+    for (const QString& arguman : argumanlar) {
+        std::error_code ec;
+        const fs::path yol = fs::absolute(fsyol(arguman), ec);
+        yollar.push_back(ec ? fsyol(arguman) : yol);
+    }
+    if (yollar.empty())
+        return;
+    _mod_degistir(Mod::ayir);
+    _dnd_birak(yollar);
+}
+
 void NurvelaUI::closeEvent(QCloseEvent* olay)
 {
     _kapanis();

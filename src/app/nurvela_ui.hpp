@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
 
@@ -56,6 +57,9 @@ public:
 
     // Routes dropped paths to the active mode.
     void _dnd_birak(const std::vector<std::filesystem::path>& yollar);
+    // Files named on the command line (Windows' "Open with" and "Send to" pass
+    // them so): loaded into the organizer at start, as a drop there would load them.
+    void _komut_satiri_dosyalari(const QStringList& argumanlar);
 
     // The settings window behind "⚙".
     void _ayarlar_penceresi();
