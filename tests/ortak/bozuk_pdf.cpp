@@ -28,6 +28,48 @@ std::string elle_pdf(const std::vector<std::string>& nesneler)
     return pdf;
 }
 
+void bozuk_nesne_akisli_pdf(const fs::path& hedef)
+{
+    // Objects 1-4 and 6 stand in the file; 5 is entry 0 of the object stream 6,
+    // whose "deflated" bytes are noise. A cross-reference stream (object 7, /W
+    // [1 4 2], not compressed) is the only way to say where 5 lives.
+    const std::vector<std::pair<int, std::string>> nesneler = {
+        {1, "<< /Type /Catalog /Pages 2 0 R >>"},
+        {2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"},
+        {3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R "
+            "/Resources << /XObject << /X1 5 0 R >> >> >>"},
+        {4, "<< /Length 8 >>\nstream\n0 0 m S\n\nendstream"},
+        {6, std::string("<< /Type /ObjStm /N 1 /First 4 /Filter /FlateDecode /Length 12 >>\nstream\n") +
+                std::string("\x78\x9c\xff\xff\x00\x11\x22\x33\x44\x55\x66\x77", 12) + "\nendstream"},
+    };
+    std::string pdf = "%PDF-1.5\n";
+    std::vector<std::size_t> yer(8, 0);
+    for (const auto& [num, govde] : nesneler) {
+        yer[num] = pdf.size();
+        pdf += std::to_string(num) + " 0 obj\n" + govde + "\nendobj\n";
+    }
+    yer[7] = pdf.size();
+    std::string satirlar;
+    const auto satir = [&](int tur, std::size_t alan2, int alan3) {
+        satirlar += static_cast<char>(tur);
+        for (int k = 3; k >= 0; --k)
+            satirlar += static_cast<char>((alan2 >> (8 * k)) & 0xFF);
+        satirlar += static_cast<char>((alan3 >> 8) & 0xFF);
+        satirlar += static_cast<char>(alan3 & 0xFF);
+    };
+    for (int i = 0; i < 8; ++i) {
+        if (i == 0)
+            satir(0, 0, 65535);
+        else if (i == 5)
+            satir(2, 6, 0);
+        else
+            satir(1, yer[i], 0);
+    }
+    pdf += "7 0 obj\n<< /Type /XRef /Size 8 /W [1 4 2] /Root 1 0 R /Length " + std::to_string(satirlar.size()) +
+           " >>\nstream\n" + satirlar + "\nendstream\nendobj\nstartxref\n" + std::to_string(yer[7]) + "\n%%EOF\n";
+    dosya_yaz(hedef, pdf);
+}
+
 namespace {
 
 const std::string KATALOG = "<< /Type /Catalog /Pages 2 0 R >>";

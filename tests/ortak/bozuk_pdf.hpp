@@ -14,6 +14,11 @@ namespace nurvela::test {
 // catalog, with a correct cross-reference table.
 std::string elle_pdf(const std::vector<std::string>& nesneler);
 
+// A PDF whose page tree is sound (the front door accepts it) but whose one
+// image lives in an object stream that does not decompress: what fails only
+// when the whole document is read, as a save does.
+void bozuk_nesne_akisli_pdf(const std::filesystem::path& hedef);
+
 // One damaged file of each kind the front door must refuse.
 struct BozukPdf {
     const char* ad;      // a file name that tells the kind
