@@ -54,10 +54,13 @@ SigdirmaSonucu hedefe_sigdir(const std::filesystem::path& kaynak, const std::fil
                              double hedef_mb);
 
 // Cuts `kaynak` into page ranges of at most `limit_mb` each, named "{stem}_1.pdf",
-// "{stem}_2.pdf", … beside it, and deletes `kaynak`. A part name that is in `koru`
-// (compared without case) is passed over for the next free number, so the returned
-// paths are the real ones. Returns nothing, and changes nothing, when the file has
-// one page or fits in one part.
+// "{stem}_2.pdf", … beside it, and deletes `kaynak`. Every part carries the mark
+// /NurvelaParca (the stem) in its document information; the parts of an earlier
+// split, known by that mark, are deleted unless spared, and no other file is. A
+// part name that is in `koru` (compared without case), or that a file still
+// holds, is passed over for the next free number, so the returned paths are the
+// real ones. Returns nothing, and changes nothing, when the file has one page or
+// fits in one part.
 std::optional<std::vector<std::filesystem::path>> pdf_parcala(const std::filesystem::path& kaynak, double limit_mb,
                                                               const std::vector<std::string>& koru = {});
 
