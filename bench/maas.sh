@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # The payroll job as a whole process on a generated school folder:
-#  - 60 documents of about 150 MB: multi-page scans (photo-like pages already at
-#    about 1600 px, as phones and office scanners deliver them), phone photos and a
-#    few Word documents, named the way schools name them (a1_137_Terfi_05-06.pdf);
+#  - 60 documents of about 150 MB: multi-page scans (grainy pages of 1131 x 1600 px
+#    already at JPEG quality 72, as phone scanner apps deliver them: re-encoding
+#    gains little, so the HYS files go above 80 MB and are fitted and split), phone
+#    photos and a few Word documents, named the way schools name them
+#    (a1_137_Terfi_05-06.pdf);
 #  - nurvela-motor maas --guclu --sureler: wall time and peak memory of the run and
 #    of the strong pass, with the seconds of each phase (LibreOffice, conversion,
 #    merging, compressing, fitting, splitting);
 #  - the same run with one conversion at a time (--eszamanli 1) beside two;
-#  - the compress and fit steps on the largest merged group beside Ghostscript set
+#  - the compress, fit and strong steps on six merged scans beside Ghostscript set
 #    up like the balanced mode: size, time and PSNR of the first page against the source.
 . "$(dirname "$0")/ortak.sh"
 
-tarama=36 tarama_sayfa=3 foto=18 word=6 en=1600 boy=2263
-[ "$SMOKE" = 1 ] && tarama=4 tarama_sayfa=1 foto=2 word=1 en=400 boy=566
+tarama=36 tarama_sayfa=3 foto=18 word=6 en=1131 boy=1600 foto_en=2400 foto_boy=1800
+[ "$SMOKE" = 1 ] && tarama=4 tarama_sayfa=1 foto=2 word=1 en=400 boy=566 foto_en=600 foto_boy=450
 
 kok="$IS/Okul_Ekim"
 mkdir -p "$kok/Ek_Belgeler"
@@ -20,13 +22,13 @@ turler=(Terfi Sendika Ek-Ders Izin Diger MaasCizelgesi)
 
 # Scans: three grainy bases, every page a shifted copy, so no two pages are alike.
 for s in 1 2 3; do
-  convert -size "${en}x${boy}" "gradient:#f2efe6-#d8d2c0" -seed "$s" -attenuate 1.2 +noise Gaussian \
-    -blur 0x0.6 -quality 95 "$IS/taban_$s.jpg"
+  convert -size "${en}x${boy}" "gradient:#f2efe6-#d8d2c0" -seed "$s" -attenuate 2.5 +noise Gaussian \
+    -quality 97 "$IS/taban_$s.jpg"
 done
 for ((i = 1; i <= tarama; i++)); do
   sayfalar=()
   for ((p = 1; p <= tarama_sayfa; p++)); do
-    convert "$IS/taban_$(((i + p) % 3 + 1)).jpg" -roll "+$((i * 37 + p * 11))+$((i * 53))" -quality 92 \
+    convert "$IS/taban_$(((i + p) % 3 + 1)).jpg" -roll "+$((i * 37 + p * 11))+$((i * 53))" -quality 72 \
       "$IS/t_${i}_$p.jpg"
     sayfalar+=("$IS/t_${i}_$p.jpg")
   done
@@ -37,8 +39,8 @@ for ((i = 1; i <= tarama; i++)); do
   rm "${sayfalar[@]}"
 done
 for ((i = 1; i <= foto; i++)); do
-  convert "$IS/taban_$((i % 3 + 1)).jpg" -resize "$((en * 2))x$((boy * 2))!" -roll "+$((i * 29))+0" \
-    -quality 90 "$kok/b$i"_"$((200 + i))_${turler[$((i % 4))]}.jpg"
+  convert "$IS/taban_$((i % 3 + 1)).jpg" -resize "${foto_en}x${foto_boy}!" -roll "+$((i * 29))+0" \
+    -quality 85 "$kok/b$i"_"$((200 + i))_${turler[$((i % 4))]}.jpg"
 done
 rm "$IS"/taban_*.jpg
 
@@ -95,12 +97,13 @@ dengeli_gs="gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile=$IS/g
 yan_yana maas_sikistirma \
   -n "nurvela-motor sikistir dengeli" "$MOTOR sikistir dengeli $IS/birlesik.pdf $IS/dengeli.pdf" \
   -n "gs balanced-like" "$dengeli_gs" \
-  -n "nurvela-motor sigdir 4 MB" "$MOTOR sigdir $IS/birlesik.pdf $IS/sigdir.pdf 4"
+  -n "nurvela-motor sigdir 4 MB" "$MOTOR sigdir $IS/birlesik.pdf $IS/sigdir.pdf 4" \
+  -n "nurvela-motor sikistir guclu" "$MOTOR sikistir guclu $IS/birlesik.pdf $IS/guclu.pdf"
 psnr() {
   pdftoppm -r 100 -f 1 -l 1 -png "$IS/birlesik.pdf" "$IS/k" && pdftoppm -r 100 -f 1 -l 1 -png "$1" "$IS/c"
   compare -metric PSNR "$IS"/k-*.png "$IS"/c-*.png null: 2>&1 || true
   rm -f "$IS"/k-*.png "$IS"/c-*.png
 }
-for f in dengeli gs sigdir; do
+for f in dengeli gs sigdir guclu; do
   echo "$f: $(boyut "$IS/$f.pdf") bytes, PSNR of page 1 against the merged file: $(psnr "$IS/$f.pdf") dB"
 done | tee -a "$SONUC_KLASORU/maas.md"
