@@ -17,14 +17,6 @@ using namespace nurvela::test;
 
 namespace {
 
-std::map<std::string, std::string> klasor_icerigi(const fs::path& klasor)
-{
-    std::map<std::string, std::string> m;
-    for (const auto& g : fs::directory_iterator(klasor))
-        m[g.path().filename().string()] = dosya_oku(g.path());
-    return m;
-}
-
 // The first line of text of every page of a part: "Sayfa <n>".
 std::vector<std::string> sayfa_adlari(const fs::path& pdf)
 {
@@ -73,7 +65,7 @@ TEST(PdfParcala, OtuzSayfalikOrnek_1_12_13_24_25_30)
         EXPECT_LE(_mb((*parcalar)[i]), 14.0);
     }
     EXPECT_FALSE(fs::exists(k / "tarama.pdf"));
-    EXPECT_EQ(klasor_icerigi(k.yol()).size(), 3u); // no temporary part left
+    EXPECT_EQ(klasordeki_dosyalar(k.yol()).size(), 3u); // no temporary part left
 }
 
 TEST(PdfParcala, FazlaBuyukCikanParcaIkiyeBolunurSiraKorunur)
@@ -91,7 +83,7 @@ TEST(PdfParcala, FazlaBuyukCikanParcaIkiyeBolunurSiraKorunur)
         EXPECT_EQ(sayfa_adlari((*parcalar)[i]), beklenen[i]);
         EXPECT_LE(_mb((*parcalar)[i]), 1.0);
     }
-    EXPECT_EQ(klasor_icerigi(k.yol()).size(), 4u);
+    EXPECT_EQ(klasordeki_dosyalar(k.yol()).size(), 4u);
 }
 
 TEST(PdfParcala, SiniriTekBasinaAsanSayfaKendiParcasiOlur)
@@ -120,7 +112,7 @@ TEST(PdfParcala, BolunemeyenDosyadaHicbirSeyDegismez)
     dosya_yaz(k / "kucuk_3.pdf", "eski parca"); // not cleaned when nothing is split
     pdf_yaz(k / "duz.pdf", 3);
     sifreli_kopya(k / "duz.pdf", k / "sifreli.pdf", "gizli");
-    const auto once = klasor_icerigi(k.yol());
+    const auto once = klasordeki_dosyalar(k.yol());
 
     EXPECT_FALSE(pdf_parcala(k / "tek.pdf", 0.001));  // one page, however large
     EXPECT_FALSE(pdf_parcala(k / "kucuk.pdf", 14.0)); // fits in one part
@@ -130,7 +122,7 @@ TEST(PdfParcala, BolunemeyenDosyadaHicbirSeyDegismez)
     } catch (const SikistirmaHatasi& e) {
         EXPECT_EQ(std::string(e.what()), "PDF parola korumalı — önce parolayı kaldırın (sifreli.pdf).");
     }
-    EXPECT_EQ(klasor_icerigi(k.yol()), once);
+    EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
 }
 
 // Cleaning removes the parts an earlier split of the same stem left, known by
@@ -172,7 +164,7 @@ TEST(PdfParcala, YalnizIsaretliEskiParcalarSilinirKorunanVeDoluAdlarAtlanir)
     EXPECT_EQ(adlar, (std::vector<std::string>{"rapor_1.pdf", "rapor_3.pdf", "rapor_5.pdf", "rapor_6.pdf"}));
     EXPECT_EQ(sayfa_adlari((*parcalar)[1]), sayfalar(4, 5));
 
-    auto son = klasor_icerigi(k.yol());
+    auto son = klasordeki_dosyalar(k.yol());
     for (const auto& [ad, icerik] : kalacaklar) {
         EXPECT_EQ(son[ad], icerik) << ad;
         son.erase(ad);
@@ -189,14 +181,14 @@ TEST(PdfParcala, YazilamayanParcaKaynagiAdlandirir)
     GeciciKlasor k;
     gizli_agir_pdf(k / "rapor.pdf");
     fs::create_directory(k / "rapor.p0.tmp.pdf");
-    const auto once = klasor_icerigi(k.yol());
+    const auto once = klasordeki_dosyalar(k.yol());
     try {
         pdf_parcala(k / "rapor.pdf", 1.0);
         ADD_FAILURE() << "no exception";
     } catch (const SikistirmaHatasi& e) {
         EXPECT_STREQ(e.what(), "PDF bölünemedi: rapor.pdf");
     }
-    EXPECT_EQ(klasor_icerigi(k.yol()), once);
+    EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
 }
 
 // A spared name counts in every letter case Windows would take for it.

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
 #include <vips/vips8>
 
@@ -21,14 +20,6 @@ using namespace nurvela;
 using namespace nurvela::test;
 
 namespace {
-
-std::map<std::string, std::string> klasor_icerigi(const fs::path& klasor)
-{
-    std::map<std::string, std::string> m;
-    for (const auto& g : fs::directory_iterator(klasor))
-        m[utf8(g.path().filename())] = dosya_oku(g.path());
-    return m;
-}
 
 std::string ilk_satir(const std::string& metin)
 {
@@ -111,7 +102,7 @@ TEST(BozukGirdi, HicbirKomutBasariDemezDosyayiAdlandirirVeGirdiyeDokunmaz)
         GeciciKlasor k;
         pdf_yaz(k / "saglam.pdf", 2);
         g.yaz(k / g.ad);
-        const auto once = klasor_icerigi(k.yol());
+        const auto once = klasordeki_dosyalar(k.yol());
         for (const Komut& komut : komutlar) {
             SCOPED_TRACE(g.ad + " / " + komut.ad);
             const SurecCiktisi c = motor_calistir(komut.argumanlar(utf8(k / g.ad), k.yol()));
@@ -121,7 +112,7 @@ TEST(BozukGirdi, HicbirKomutBasariDemezDosyayiAdlandirirVeGirdiyeDokunmaz)
             const std::string satir = ilk_satir(c.hata_ciktisi);
             EXPECT_NE(satir.find(g.ad), std::string::npos) << satir;
             EXPECT_NE(satir.find(komut.donusum ? g.donusum : g.motor), std::string::npos) << satir;
-            EXPECT_EQ(klasor_icerigi(k.yol()), once);
+            EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
         }
     }
 }
@@ -132,7 +123,7 @@ TEST(BozukGirdi, AnlamsizBoyutlarReddedilir)
     GeciciKlasor k;
     pdf_yaz(k / "tek.pdf", 1);
     const std::string kaynak = utf8(k / "tek.pdf");
-    const auto once = klasor_icerigi(k.yol());
+    const auto once = klasordeki_dosyalar(k.yol());
     for (const std::string boyut : {"0x1p-30", "1e-300", "1e2", "inf", "nan", "-1", "0", "0,009", "", "1.5.0"}) {
         for (const std::vector<std::string>& argumanlar :
              {std::vector<std::string>{"sigdir", kaynak, utf8(k / "h.pdf"), boyut},
@@ -143,7 +134,7 @@ TEST(BozukGirdi, AnlamsizBoyutlarReddedilir)
             EXPECT_EQ(c.hata_ciktisi.rfind("Geçersiz boyut: " + boyut + " (en az 0.01 MB", 0), 0u) << c.hata_ciktisi;
         }
     }
-    EXPECT_EQ(klasor_icerigi(k.yol()), once);
+    EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
     for (const std::string boyut : {"0,01", "0.01", "14", "1,5"}) {
         SCOPED_TRACE(boyut);
         EXPECT_EQ(motor_calistir({"parcala", kaynak, boyut}).cikis_kodu, 0);
@@ -173,12 +164,12 @@ TEST(BozukGirdi, YazilamayanHedefTurkceAdlandirilir)
         {{"donustur", a, yok}, "Dosya yazılamadı: c.pdf (klasör bulunamadı)."},
         {{"donustur", a, klasor}, "Dosya yazılamadı: klasor.pdf (bu adda bir klasör var)."},
     };
-    const auto once = klasor_icerigi(k.yol());
+    const auto once = klasordeki_dosyalar(k.yol());
     for (const auto& d : durumlar) {
         SCOPED_TRACE(::testing::PrintToString(d.argumanlar));
         const SurecCiktisi c = motor_calistir(d.argumanlar);
         EXPECT_EQ(c.cikis_kodu, 1);
         EXPECT_EQ(ilk_satir(c.hata_ciktisi), d.satir);
     }
-    EXPECT_EQ(klasor_icerigi(k.yol()), once);
+    EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
 }

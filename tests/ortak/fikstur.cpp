@@ -80,6 +80,14 @@ std::string dosya_oku(const fs::path& yol)
     return s.str();
 }
 
+std::map<std::string, std::string> klasordeki_dosyalar(const fs::path& klasor)
+{
+    std::map<std::string, std::string> m;
+    for (const auto& g : fs::directory_iterator(klasor))
+        m[utf8(g.path().filename())] = g.is_directory() ? std::string() : dosya_oku(g.path());
+    return m;
+}
+
 std::string sayfa_metni(const fs::path& pdf_yolu, int sayfa)
 {
     Belge belge = Belge::ac(pdf_yolu);

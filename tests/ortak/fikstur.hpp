@@ -5,6 +5,7 @@
 #include "ortak/dosya.hpp"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ void sifreli_kopya(const std::filesystem::path& kaynak, const std::filesystem::p
 
 void dosya_yaz(const std::filesystem::path& hedef, const std::string& icerik);
 std::string dosya_oku(const std::filesystem::path& yol);
+
+// Every entry of a folder (not below it), its name (UTF-8) to its bytes; a
+// folder's bytes are empty. For "nothing here changed by a byte".
+std::map<std::string, std::string> klasordeki_dosyalar(const std::filesystem::path& klasor);
 
 // The text MuPDF extracts from one page (lines joined with '\n').
 std::string sayfa_metni(const std::filesystem::path& pdf, int sayfa);
