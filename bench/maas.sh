@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The payroll job as a whole process on a generated school folder:
-#  - 60 documents of about 150 MB: multi-page scans (grainy pages of 1131 x 1600 px
-#    already at JPEG quality 72, as phone scanner apps deliver them: re-encoding
-#    gains little, so the HYS files go above 80 MB and are fitted and split), phone
+#  - 60 documents of about 190 MB: multi-page scans (grainy pages of 1131 x 1600 px
+#    already at JPEG quality 72, as phone scanner apps deliver them, so re-encoding
+#    gains little; the HYS files still come to about 55 MB, under the limit, so the
+#    fitting and strong passes are measured on the merged scans below), phone
 #    photos and a few Word documents, named the way schools name them
 #    (a1_137_Terfi_05-06.pdf);
 #  - nurvela-motor maas --guclu --sureler: wall time and peak memory of the run and
