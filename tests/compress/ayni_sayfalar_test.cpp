@@ -2,6 +2,7 @@
 // two pages with the same contents stay two page objects, whether or not their
 // dictionaries say /Type /Page (MuPDF reads pages without it).
 
+#include "bozuk_pdf.hpp"
 #include "compress/sikistirma.hpp"
 #include "fikstur.hpp"
 #include "pdf/tutamak.hpp"
@@ -29,7 +30,7 @@ void ayni_sayfali_yaz(const fs::path& hedef, bool tipli)
     const std::string resim_akisi = "<</Type/XObject/Subtype/Image/Width 32/Height 32/ColorSpace/DeviceGray"
                                     "/BitsPerComponent 8/Length 1024>>stream\n" + resim + "\nendstream";
     const std::string kaynaklar = "/Resources<</Font<</F1 9 0 R>>/XObject<</Im ";
-    ham_pdf_yaz(hedef, {
+    dosya_yaz(hedef, elle_pdf({
         "<</Type/Catalog/Pages 2 0 R>>",
         "<</Type/Pages/Count 3/Kids[3 0 R 4 0 R 5 0 R]>>",
         "<<" + tip + "/Parent 2 0 R/MediaBox[0 0 595 842]" + kaynaklar + "6 0 R>>>>/Contents 8 0 R>>",
@@ -39,7 +40,7 @@ void ayni_sayfali_yaz(const fs::path& hedef, bool tipli)
         resim_akisi,
         "<</Length " + std::to_string(icerik.size()) + ">>stream\n" + icerik + "\nendstream",
         "<</Type/Font/Subtype/Type1/BaseFont/Helvetica>>",
-    });
+    }));
 }
 
 std::set<int> sayfa_nesneleri(const fs::path& pdf)

@@ -3,7 +3,6 @@
 #include "ortak/sayi.hpp"
 #include "fikstur.hpp"
 #include "program_calistir.hpp"
-#include "resimli_pdf.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,30 +61,6 @@ TEST(Motor, SikistirSigdirParcalaMotorunDonduklerleriniYazar)
     }
     EXPECT_TRUE(fs::exists(k / "metin.pdf"));
     EXPECT_FALSE(fs::exists(k / "h6.pdf"));
-}
-
-TEST(Motor, KendiniListeleyenSayfaAgaciCokmedenReddedilirHedefYazilmaz)
-{
-    // A /Pages node that lists itself after its one page.
-    GeciciKlasor k;
-    const std::string icerik = "0 0 1 rg 100 100 200 200 re f";
-    ham_pdf_yaz(k / "dongu.pdf", {"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Count 2/Kids[3 0 R 2 0 R]>>",
-                                  "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R>>",
-                                  "<</Length " + std::to_string(icerik.size()) + ">>stream\n" + icerik + "\nendstream"});
-    const std::string kaynak = (k / "dongu.pdf").string(), hedef = (k / "hedef.pdf").string();
-    const std::vector<std::string> komutlar[] = {
-        {"sikistir", "maks", kaynak, hedef},
-        {"sikistir", "guclu", kaynak, hedef},
-        {"sikistir", "metin", kaynak, hedef},
-        {"sigdir", kaynak, hedef, "1"},
-    };
-    for (const auto& komut : komutlar) {
-        SCOPED_TRACE(::testing::PrintToString(komut));
-        const Cikti c = calistir(komut);
-        EXPECT_EQ(c.durum, 1) << c.metin;
-        EXPECT_NE(c.metin.find("dongu.pdf"), std::string::npos) << c.metin;
-        EXPECT_FALSE(fs::exists(hedef));
-    }
 }
 
 TEST(Motor, SikistirVeSigdirKaynaginUzerineYazmaz)

@@ -529,25 +529,6 @@ std::pair<int, int> resim_boyutu(const fs::path& pdf, int num)
             mu([&](fz_context* c) { return pdf_dict_get_int(c, ref.get(), PDF_NAME(Height)); })};
 }
 
-void ham_pdf_yaz(const fs::path& hedef, const std::vector<std::string>& nesneler)
-{
-    std::string pdf = "%PDF-1.7\n";
-    std::vector<std::size_t> yerler;
-    for (std::size_t i = 0; i < nesneler.size(); ++i) {
-        yerler.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + nesneler[i] + "\nendobj\n";
-    }
-    const std::size_t xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(nesneler.size() + 1) + "\n0000000000 65535 f \n";
-    for (std::size_t yer : yerler) {
-        const std::string sayi = std::to_string(yer);
-        pdf += std::string(10 - sayi.size(), '0') + sayi + " 00000 n \n";
-    }
-    pdf += "trailer\n<</Size " + std::to_string(nesneler.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
-    dosya_yaz(hedef, pdf);
-}
-
 void onarimda_sayfalarini_kaybeden_yaz(const fs::path& hedef)
 {
     std::string pdf = "%PDF-1.5\n";

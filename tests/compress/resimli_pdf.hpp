@@ -75,11 +75,6 @@ std::vector<int> resim_numaralari(const std::filesystem::path& pdf, int sayfa);
 std::string filtre(const std::filesystem::path& pdf, int num);
 std::pair<int, int> resim_boyutu(const std::filesystem::path& pdf, int num);
 
-// A PDF written byte by byte: objects 1, 2, … as given (the text between
-// "n 0 obj" and "endobj"), a cross-reference table and a trailer whose /Root is
-// object 1. For files MuPDF would never write: loops, pages without /Type.
-void ham_pdf_yaz(const std::filesystem::path& hedef, const std::vector<std::string>& nesneler);
-
 // Two pages whose catalog, page tree and pages live in an object stream that
 // does not say /Type /ObjStm, found through a cross-reference stream; the catalog
 // also names an object whose entry points into the header. MuPDF opens it with two
