@@ -159,6 +159,7 @@ TEST(BozukGirdi, YazilamayanHedefTurkceAdlandirilir)
         {{"sigdir", a, yok, "1"}, "Dosya yazılamadı: c.pdf (klasör bulunamadı)."},
         {{"sigdir", a, klasor, "1"}, "Dosya yazılamadı: klasor.pdf (bu adda bir klasör var)."},
         {{"sikistir", "metin", a, yok}, "Dosya yazılamadı: c.pdf (klasör bulunamadı)."},
+        {{"sikistir", "maks", a, klasor}, "Dosya yazılamadı: klasor.pdf (bu adda bir klasör var)."},
         {{"birlestir", yok, a}, "Dosya yazılamadı: c.pdf (klasör bulunamadı)."},
         {{"birlestir", klasor, a}, "Dosya yazılamadı: klasor.pdf (bu adda bir klasör var)."},
         {{"donustur", a, yok}, "Dosya yazılamadı: c.pdf (klasör bulunamadı)."},
