@@ -18,7 +18,8 @@ namespace nurvela {
 Donusturucu::Donusturucu(fs::path gecici_klasor, DurumBildir durum_bildir)
     : gecici_klasor_(std::move(gecici_klasor)), durum_bildir_(std::move(durum_bildir))
 {
-    donusturucu_hazirla();
+    // libvips and libheif start with the first image (resim_pdf): a job of PDFs
+    // alone never pays for them.
     ofis_ = ofis_durumu_yap();
 }
 

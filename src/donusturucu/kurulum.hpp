@@ -1,7 +1,9 @@
 #pragma once
 // Setting the image libraries up, once per process. The window calls this at
-// start-up (a failure puts it into its PDF-only state); every Donusturucu calls
-// it too, so the command-line programs and the tests need nothing more.
+// start-up (a failure puts it into its PDF-only state); the image conversion calls
+// it before its first image, so a job that decodes no image never starts them:
+// libvips' start loads its own modules (ImageMagick, poppler, OpenSlide, …), which
+// took longer than merging a small PDF.
 
 #include <atomic>
 

@@ -109,6 +109,7 @@ void heic_kareleri(const std::filesystem::path& kaynak, pdf::Belge& pdf)
 
 void Donusturucu::resim_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef)
 {
+    donusturucu_hazirla();
     const bool heic = kucuk_harf(uzanti(kaynak)) == ".heic";
     if (heic && !HEIC_AKTIF)
         throw DonusumHatasi("HEIC desteği kurulu değil (HEIC fotoğrafları için libheif ile HEVC çözücüsü "

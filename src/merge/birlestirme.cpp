@@ -32,8 +32,9 @@ BirlestirmeSonucu pdfleri_birlestir(const std::vector<BirlestirmeGirdisi>& girdi
     for (int i = 0; i < toplam; ++i) {
         try {
             // Each input is open only while its pages are copied; a failed copy
-            // takes its pages out again.
-            const pdf::Belge kaynak = pdf::Belge::ac(girdiler[i].pdf);
+            // takes its pages out again. Read whole in one go: copying streams
+            // from a file reads and seeks every 4 KB.
+            const pdf::Belge kaynak = pdf::Belge::bellekte_ac(girdiler[i].pdf);
             kopyalayici.belge_kopyala(kaynak, baslik(girdiler[i]));
         } catch (const std::exception&) {
             ++sonuc.atlanan;

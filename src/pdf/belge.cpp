@@ -4,6 +4,11 @@
 #include "pdf/sayfa_yaz.hpp"
 #include "pdf/tutamak.hpp"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
 namespace nurvela::pdf {
 
 int dondurme_duzelt(int derece)
@@ -23,8 +28,19 @@ Belge Belge::ac(const std::filesystem::path& yol)
 
 Belge Belge::bellekte_ac(const std::filesystem::path& yol)
 {
-    const std::string ad = utf8(yol);
-    TamponTutamak veri(mu([&](fz_context* c) { return fz_read_file(c, ad.c_str()); }));
+    // One read into a buffer of the file's size: fz_read_file reads 4 KB at a time
+    // and grows its buffer by copying (12,000 reads for a merge of 50 MB).
+    std::ifstream dosya(yol, std::ios::binary | std::ios::ate);
+    if (!dosya)
+        throw PdfHatasi("cannot open " + utf8(yol) + ": " + std::strerror(errno));
+    const std::streamsize boy = dosya.tellg();
+    std::error_code ec;
+    if (boy < 0 || !std::filesystem::is_regular_file(yol, ec))
+        throw PdfHatasi("cannot read " + utf8(yol) + ": not a file");
+    dosya.seekg(0);
+    TamponTutamak veri(mu([&](fz_context* c) { return fz_new_buffer(c, std::max<std::streamsize>(boy, 1)); }));
+    dosya.read(reinterpret_cast<char*>(veri->data), boy);
+    veri->len = static_cast<size_t>(dosya.gcount());
     using AkisTutamak = Tutamak<fz_stream, fz_drop_stream>;
     AkisTutamak akis(mu([&](fz_context* c) { return fz_open_buffer(c, veri.get()); }));
     Belge b(Opak<pdf_document>(mu([&](fz_context* c) { return pdf_open_document_with_stream(c, akis.get()); })));

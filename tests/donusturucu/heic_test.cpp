@@ -41,7 +41,11 @@ TEST(HeicBoyutu, TelefonFotograflariGirerFazlasiGirmez)
 
 class Heic : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(HEIC_AKTIF) << "libheif with an HEVC decoder is part of the build"; }
+    void SetUp() override
+    {
+        donusturucu_hazirla(); // the image libraries start with the first image
+        ASSERT_TRUE(HEIC_AKTIF) << "libheif with an HEVC decoder is part of the build";
+    }
     test::GeciciKlasor kaynaklar;
     test::GeciciKlasor gecici;
     Donusturucu donusturucu{gecici.yol()};

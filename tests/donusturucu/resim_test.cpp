@@ -186,6 +186,7 @@ TEST_F(Resim, Bmp)
 
 TEST_F(Resim, HeicHerResimBirSayfa)
 {
+    donusturucu_hazirla(); // the image libraries start with the first image
     ASSERT_TRUE(HEIC_AKTIF) << "libheif with an HEVC decoder is part of the build";
     test::duz_renk(64, 48, {255, 0, 0}).pngsave(utf8(kaynaklar / "a.png").c_str());
     test::duz_renk(48, 64, {0, 0, 255}).pngsave(utf8(kaynaklar / "b.png").c_str());
