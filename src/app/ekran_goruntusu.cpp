@@ -14,11 +14,18 @@
 #include "app/uygulama.hpp"
 #include "donusturucu/kurulum.hpp"
 #include "merge/birlestir_sayfasi.hpp"
+#include "organizer/ayir_sayfasi.hpp"
 #include "payroll/maas_sayfasi.hpp"
 #include "ortak/dosya.hpp"
 #include "pdf/kayit.hpp"
+#include "pdf/metin_sayfasi.hpp"
+#include "pdf/resim_sayfasi.hpp"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QGraphicsPixmapItem>
+#include <QLabel>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QPainter>
 #include <QPixmap>
@@ -93,6 +100,80 @@ void birlestir_ornegi(NurvelaUI& ui, const fs::path& klasor)
     for (int i = 0; i < 200 && sayfa->_birlestir_dosyalar.size() < dosyalar.size(); ++i)
         QTest::qWait(50);
     QTest::qWait(100);
+}
+
+// The organizer as a user leaves it: a 40-page pool of report pages, landscape
+// timetables and photos at 4 columns, scrolled to the middle, every cell in view
+// with its thumbnail.
+void duzenle_ornegi(NurvelaUI& ui, const fs::path& klasor)
+{
+    auto* sayfa = dynamic_cast<AyirSayfasi*>(ui.ayir_frame);
+    if (!sayfa)
+        return;
+    const auto u32 = [](const std::string& s) { return std::u32string(s.begin(), s.end()); };
+    const auto metin_pdf = [&](const char* ad, int n, float en, float boy, const std::string& baslik) {
+        pdf::Belge b = pdf::Belge::yeni();
+        pdf::MetinFontu font = pdf::MetinFontu::helvetica(b);
+        for (int s = 1; s <= n; ++s) {
+            std::vector<std::u32string> satirlar{u32(baslik + " - " + std::to_string(s)), U""};
+            const int satir_sayisi = static_cast<int>((boy - 140) / 15);
+            for (int i = 1; i <= satir_sayisi; ++i)
+                satirlar.push_back(u32(i % 9 == 0 ? std::string()
+                                                  : std::to_string(s) + "." + std::to_string(i) +
+                                                        "  Ogrenci devam durumu, ders saatleri ve sinav takvimi" +
+                                                        std::string(static_cast<std::size_t>((i * 7 + s) % 23), '.')));
+            pdf::metin_sayfasi_ekle(b, font, {en, boy, 56, boy - 64.0, 11, 15}, satirlar);
+        }
+        pdf::kaydet(b, klasor / ad);
+        return klasor / ad;
+    };
+    const auto foto = [](int i, int en, int boy) {
+        QImage r(en, boy, QImage::Format_RGB888);
+        QPainter p(&r);
+        QLinearGradient gok(0, 0, 0, boy);
+        gok.setColorAt(0, QColor::fromHsv((200 + i * 9) % 360, 120, 230));
+        gok.setColorAt(1, QColor::fromHsv((30 + i * 13) % 360, 60, 250));
+        p.fillRect(r.rect(), gok);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 236, 160));
+        p.drawEllipse(QPoint(en * (2 + i % 5) / 8, boy / 4), en / 12, en / 12);
+        p.setBrush(QColor::fromHsv((90 + i * 11) % 360, 150, 140));
+        p.drawEllipse(QPoint(en / 3, boy), en * 3 / 4, boy * (30 + i % 4 * 5) / 100);
+        p.setBrush(QColor::fromHsv((110 + i * 7) % 360, 170, 100));
+        p.drawEllipse(QPoint(en, boy), en * 2 / 3, boy * 2 / 5);
+        return r;
+    };
+    pdf::Belge fotograflar = pdf::Belge::yeni();
+    for (int i = 0; i < 14; ++i) {
+        const bool yatay = i % 3 != 2;
+        QByteArray jpeg;
+        QBuffer tampon(&jpeg);
+        tampon.open(QIODevice::WriteOnly);
+        foto(i, yatay ? 1200 : 900, yatay ? 900 : 1200).save(&tampon, "JPEG", 85);
+        pdf::jpeg_sayfasi_ekle(fotograflar, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                               static_cast<std::size_t>(jpeg.size()), yatay ? 800 : 600, yatay ? 600 : 800);
+    }
+    pdf::kaydet(fotograflar, klasor / "gezi_fotograflari.pdf");
+    foto(20, 1200, 900).save(qyol(klasor / "toren_1.jpg"), "JPEG", 88);
+    foto(23, 900, 1200).save(qyol(klasor / "toren_2.jpg"), "JPEG", 88);
+
+    sayfa->birakilanlari_al({metin_pdf("yillik_rapor.pdf", 16, 595, 842, "Yillik faaliyet raporu"),
+                             metin_pdf("ders_programi.pdf", 4, 842, 595, "Haftalik ders programi"),
+                             klasor / "gezi_fotograflari.pdf", klasor / "toren_1.jpg", klasor / "toren_2.jpg",
+                             metin_pdf("veli_toplantisi.pdf", 4, 595, 842, "Veli toplantisi tutanagi")});
+    const auto hazir = [&] {
+        if (!sayfa->_ayir_durum->text().startsWith(QStringLiteral("✔")))
+            return false;
+        for (const auto& [idx, s] : sayfa->_ayir_slotlar)
+            if (!s.resim->isVisible())
+                return false;
+        return !sayfa->_ayir_slotlar.empty();
+    };
+    for (int i = 0; i < 600 && !sayfa->_ayir_durum->text().startsWith(QStringLiteral("✔")); ++i)
+        QTest::qWait(50);
+    sayfa->_ayir_kaydirma->setValue(sayfa->_ayir_kaydirma->maximum() / 2);
+    for (int i = 0; i < 600 && !hazir(); ++i)
+        QTest::qWait(50);
 }
 
 // Answers the payroll mode's output question with a folder of our own, and opens
@@ -190,6 +271,7 @@ int main(int argc, char** argv)
             {Mod::sikistir, "4_sikistir.png"},
         };
         const GeciciKlasor ornekler("nurvela_ekran_");
+        duzenle_ornegi(ui, ornekler.yol());
         birlestir_ornegi(ui, ornekler.yol());
         for (const auto& s : sayfalar) {
             if (s.mod == Mod::maas) {

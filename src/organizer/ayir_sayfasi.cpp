@@ -89,23 +89,21 @@ void AyirSayfasi::_ayir_sayfasini_diz()
     auto* sol = new QVBoxLayout(sol_);
     sol->setContentsMargins(0, 0, 0, 0);
     sol->setSpacing(0);
-    QWidget* arac_cubugu = arac_cubugu_yap(sol_);
-    sol->addWidget(arac_cubugu);
+    sol->addWidget(arac_cubugu_yap(sol_));
     sol->addSpacing(6);
     sol->addWidget(sutun_cubugu_yap(sol_));
     sol->addSpacing(6);
     sol->addWidget(havuz_cercevesi_yap(sol_), 1);
     sol->addSpacing(4);
-    sol->addWidget(etiket(QStringLiteral("Tık = önizle  •  Çift tık = büyüt  •  Sürükle = taşı  •  Ctrl+G = numaraya "
-                                         "taşı  •  Sağ tık = menü  •  Ctrl/Shift+tık = çoklu seçim  •  Delete = sil  "
-                                         "•  Ctrl+tekerlek = yakınlaştır"),
-                          11, "#95A5A6", sol_),
-                   0, Qt::AlignLeft);
+    auto* ipucu = etiket(QStringLiteral("Tık = önizle  •  Çift tık = büyüt  •  Sürükle = taşı  •  Ctrl+G = numaraya "
+                                        "taşı  •  Sağ tık = menü  •  Ctrl/Shift+tık = çoklu seçim  •  Delete = sil  "
+                                        "•  Ctrl+tekerlek = yakınlaştır"),
+                         11, "#95A5A6", sol_);
+    ipucu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);   // cut at the right, never widening
+    sol->addWidget(ipucu);
     sol->addSpacing(10);
     sol->addWidget(kaydet_satiri_yap(sol_));
     ayir_f_->addWidget(sol_, 0, 0);
-    // On a narrow window the pane gives way rather than the tool bar losing buttons.
-    sol_->setMinimumWidth(arac_cubugu->minimumSizeHint().width());
 
     _ayir_sag = onizleme_paneli_yap(this);
     _onizleme_duzen_uygula();
@@ -157,13 +155,23 @@ QWidget* AyirSayfasi::arac_cubugu_yap(QWidget* ust)
     satir->addWidget(_onizleme_btn);
     satir->addSpacing(2 + 8);
 
-    _ayir_durum = new QLabel(cubuk);
+    // The status and, while a load runs, the progress bar share a box of fixed
+    // room, so the columns do not move whatever the status says.
+    auto* durum_kutusu = new QWidget(cubuk);
+    durum_kutusu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    durum_kutusu->setMinimumWidth(160);
+    auto* durum_satiri = new QHBoxLayout(durum_kutusu);
+    durum_satiri->setContentsMargins(0, 0, 0, 0);
+    durum_satiri->setSpacing(0);
+    _ayir_durum = new QLabel(durum_kutusu);
     _ayir_durum->setTextFormat(Qt::PlainText);   // stage texts carry file names
     _ayir_durum->setFont(yazi_tipi(12, true));
-    satir->addWidget(_ayir_durum);
+    _ayir_durum->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    durum_satiri->addWidget(_ayir_durum, 1);
+    satir->addWidget(durum_kutusu, 1);
     satir->addSpacing(8);
     // Hidden and in no layout: the first _progress places it after the status.
-    _ayir_progress = new QProgressBar(cubuk);
+    _ayir_progress = new QProgressBar(durum_kutusu);
     _ayir_progress->setFixedWidth(140);
     _ayir_progress->setTextVisible(false);
     _ayir_progress->setValue(0);
@@ -172,7 +180,6 @@ QWidget* AyirSayfasi::arac_cubugu_yap(QWidget* ust)
                        " QProgressBar::chunk { background: %1; border-radius: 4px; }")
             .arg(QLatin1String(RENK.ayir)));
     _ayir_progress->hide();
-    satir->addStretch(1);
     return cubuk;
 }
 
@@ -317,12 +324,12 @@ QFrame* AyirSayfasi::onizleme_paneli_yap(QWidget* ust)
 
 void AyirSayfasi::_onizleme_duzen_uygula()
 {
-    // The two columns follow the weights only, whatever their content: both
-    // ignore their size hints, and the pane keeps its minimum.
+    // The two columns follow the weights only, whatever the pane shows: it ignores
+    // its content's size and keeps its minimum. The pool's column keeps the width
+    // of its tool bar, so on a narrow window the pane gives way, not the buttons.
     if (_onizleme_acik) {
         ayir_f_->addWidget(_ayir_sag, 0, 1);
         _ayir_sag->show();
-        sol_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         _ayir_sag->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         ayir_f_->setColumnStretch(0, 3);
         ayir_f_->setColumnStretch(1, 2);
@@ -330,7 +337,6 @@ void AyirSayfasi::_onizleme_duzen_uygula()
     } else {
         ayir_f_->removeWidget(_ayir_sag);
         _ayir_sag->hide();
-        sol_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         ayir_f_->setColumnStretch(0, 1);
         ayir_f_->setColumnStretch(1, 0);
         ayir_f_->setColumnMinimumWidth(1, 0);
