@@ -57,6 +57,8 @@ KaynakTablosu::KaynakTablosu(pdf_document* kaynak)
                 } else if (sayfa < sayfa_sayisi) {
                     tur_yaz(num, Tur::sayfa, sayfa);
                     sayfalar_[sayfa++] = num;
+                } else {
+                    tur_yaz(num, Tur::agac); // a leaf past the count: no page to copy, nothing to follow
                 }
             }
             return sayfa;
@@ -64,8 +66,10 @@ KaynakTablosu::KaynakTablosu(pdf_document* kaynak)
         if (bulunan != sayfa_sayisi) {
             // A tree whose counts disagree with its leaves: take MuPDF's own lookup,
             // page by page, so page numbers mean what they mean everywhere else.
-            std::fill(tur_.begin(), tur_.end(), Tur::sade);
-            std::fill(sayfa_no_.begin(), sayfa_no_.end(), -1);
+            // The leaves found stay out of reach (never copied as plain objects).
+            for (int num = 0; num < n; ++num)
+                if (tur_[num] == Tur::sayfa)
+                    tur_yaz(num, Tur::agac);
             for (int i = 0; i < sayfa_sayisi; ++i) {
                 const int num = mu([&](fz_context* c) { return nesne_no(c, pdf_lookup_page_obj(c, belge_, i)); });
                 tur_yaz(num, Tur::sayfa, i);
