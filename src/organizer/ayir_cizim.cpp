@@ -247,11 +247,14 @@ void AyirSayfasi::_ayir_thumb_geldi(const KucukResimAnahtari& anahtar, const QIm
     foto.setDevicePixelRatio(anahtar.oran);
     _ayir_thumb.koy(anahtar, foto, _ayir_thumb_bayt(foto));
     _ayir_onbellek_kirp();
+    bool yerini_buldu = false;
     for (auto& [idx, s] : _ayir_slotlar)
         if (s.anahtar == anahtar) {
             resim_goster(s, foto);
             resmi_ortala(s, hucre_konum(izgara_, idx), izgara_);
+            yerini_buldu = true;
         }
+    yersiz_gelen_ += !yerini_buldu;
 }
 
 std::int64_t AyirSayfasi::_ayir_thumb_bayt(const QPixmap& foto)

@@ -140,8 +140,10 @@ public:
 
     // Device pixels per logical pixel of the canvas: thumbnails are rendered at it.
     double piksel_orani() const;
-    // Renders started so far (for tests and the benchmark).
+    // Thumbnails asked for, and images that arrived when no drawn cell waited for
+    // them any more (for tests and the benchmark).
     long long istenen_render_sayisi() const { return istenen_render_; }
+    long long yersiz_gelen_sayisi() const { return yersiz_gelen_; }
 
 protected:
     // The preview panel's size changes size its image box.
@@ -172,6 +174,7 @@ private:
     // Bumped when the pool is emptied: answers to requests made before are dropped.
     unsigned nesil_ = 0;
     long long istenen_render_ = 0;
+    long long yersiz_gelen_ = 0;
 };
 
 } // namespace nurvela
