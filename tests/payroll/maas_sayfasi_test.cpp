@@ -137,9 +137,11 @@ TEST(MaasSayfasi, KlasorSecListelerTemizleBosaltir)
         {"📃", "<b>x.txt", "0.00 MB"},
     };
     EXPECT_EQ(o.satirlar(), beklenen);
-    for (QLabel* l : o.sayfa._maas_dosya_liste->findChildren<QLabel*>())
-        if (l->text() == "<b>x.txt")
+    for (QLabel* l : o.sayfa._maas_dosya_liste->findChildren<QLabel*>()) {
+        if (l->text() == "<b>x.txt") {
             EXPECT_EQ(l->textFormat(), Qt::PlainText);
+        }
+    }
 
     // "Temizle" leaves the log and a shown strong-mode button as they are.
     o.sayfa._maas_guclu_btn->show();
