@@ -156,6 +156,19 @@ int ekran(NurvelaUI& ui, const fs::path& pdf, int sutun, bool bellek_olc)
     yaz("bos_pencere_mib", bellek("VmRSS:"));
     const double bos_tepe = bellek("VmHWM:");
 
+    // The parts of (a) alone, on a copy the load has not seen: the conversion
+    // front door (a PDF is validated) and measuring the pages.
+    {
+        GeciciKlasor k("duzenle_olc_");
+        fs::copy_file(pdf, k / "kopya.pdf");
+        auto bas = Saat::now();
+        const fs::path donusen = ui.is_baglami().pdf_yap(k / "kopya.pdf");
+        yaz("donusum_s", saniye(bas));
+        bas = Saat::now();
+        sayfa_kayitlari(donusen, "kopya.pdf", KucukResimServisi(ui.is_baglami()).sayfa_olculeri(donusen));
+        yaz("olcum_s", saniye(bas));
+    }
+
     // (a) and (b): loading as a drop does it.
     const auto yukleme = Saat::now();
     p.sayfa->birakilanlari_al({pdf});

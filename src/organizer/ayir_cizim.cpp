@@ -117,8 +117,25 @@ void AyirSayfasi::_ayir_ciz(bool tam)
         slotu_sil(it->second);
         it = _ayir_slotlar.erase(it);
     }
+    // The cells are filled in order; their thumbnails are asked for afterwards,
+    // in the order the worker's newest-first stack should not render them: the
+    // rows outside the view first, then the cells in view from the last to the
+    // first, so that the screen fills from its top-left cell.
+    ertelenen_.emplace();
     for (int i = r.bas; i < r.son; ++i)
         _ayir_slot_doldur(i, tam);
+    std::vector<int> istenecek = std::move(*ertelenen_);
+    ertelenen_.reset();
+    const double ust = _ayir_tuval->mapToScene(0, 0).y();
+    const double alt = ust + _ayir_tuval->viewport()->height();
+    const auto gorunur = [&](int idx) {
+        const int y = hucre_konum(izgara_, idx).y;
+        return y < alt && y + izgara_.hh > ust;
+    };
+    for (const bool gorunenler : {false, true})
+        for (auto it = istenecek.rbegin(); it != istenecek.rend(); ++it)
+            if (gorunur(*it) == gorunenler)
+                _ayir_thumb_iste(_ayir_verileri[static_cast<std::size_t>(*it)], *_ayir_slotlar.at(*it).anahtar);
     _ayir_secim_etiket();
 }
 
@@ -172,7 +189,10 @@ void AyirSayfasi::_ayir_slot_doldur(int idx, bool zorla)
             resim_goster(s, *p);
         } else {
             resmi_kaldir(s);
-            _ayir_thumb_iste(veri, anahtar);
+            if (ertelenen_)
+                ertelenen_->push_back(idx);
+            else
+                _ayir_thumb_iste(veri, anahtar);
         }
     }
     resmi_ortala(s, k, izgara_);

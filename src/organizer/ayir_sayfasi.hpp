@@ -173,6 +173,8 @@ private:
     QTimer nobetci_;
     // Bumped when the pool is emptied: answers to requests made before are dropped.
     unsigned nesil_ = 0;
+    // While _ayir_ciz fills its cells: the positions whose thumbnails it asks for after.
+    std::optional<std::vector<int>> ertelenen_;
     long long istenen_render_ = 0;
     long long yersiz_gelen_ = 0;
 };
