@@ -61,8 +61,9 @@ public:
     KucukResimServisi(const KucukResimServisi&) = delete;
     KucukResimServisi& operator=(const KucukResimServisi&) = delete;
 
-    // The page sizes of a document in page order, a zero side reported as 595 or
-    // 842. Caller's thread, under the PDF lock; failures go to the caller.
+    // The page sizes of a document in page order, as a page load would bound them,
+    // a zero side reported as 595 or 842. Caller's thread, under the PDF lock;
+    // failures go to the caller.
     std::vector<SayfaOlcusu> sayfa_olculeri(const std::filesystem::path& yol);
 
     // Queues a request on top of the stack, replacing a waiting one with an equal

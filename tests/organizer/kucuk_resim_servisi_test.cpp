@@ -3,6 +3,7 @@
 #include "fikstur.hpp"
 
 #include "organizer/kucuk_resim_servisi.hpp"
+#include "pdf/belge.hpp"
 
 #include <gtest/gtest.h>
 
@@ -170,8 +171,14 @@ TEST(KucukResimServisi, SayfaOlculeriSirayla)
     GeciciKlasor k;
     pdf_yaz(k / "karisik.pdf", {{595, 842, "A4", 0}, {842, 595, "Yatay", 0}, {300, 500, "Donuk", 90}});
     Ortam o;
-    EXPECT_EQ(o.servis->sayfa_olculeri(k / "karisik.pdf"),
-              (std::vector<SayfaOlcusu>{{595, 842}, {842, 595}, {500, 300}}));
+    const std::vector<SayfaOlcusu> olculer = o.servis->sayfa_olculeri(k / "karisik.pdf");
+    EXPECT_EQ(olculer, (std::vector<SayfaOlcusu>{{595, 842}, {842, 595}, {500, 300}}));
+    // Read without loading the pages, they match what loading and bounding give.
+    const pdf::Belge b = pdf::Belge::ac(k / "karisik.pdf");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(b.sinir(i).en(), olculer[static_cast<std::size_t>(i)].en) << i;
+        EXPECT_FLOAT_EQ(b.sinir(i).boy(), olculer[static_cast<std::size_t>(i)].boy) << i;
+    }
     EXPECT_ANY_THROW(o.servis->sayfa_olculeri(k / "yok.pdf"));
     dosya_yaz(k / "bozuk.pdf", "%PDF-1.4 bu bir PDF degil");
     EXPECT_ANY_THROW(o.servis->sayfa_olculeri(k / "bozuk.pdf"));
