@@ -260,7 +260,7 @@ int servis(const fs::path& pdf, int gw, int gh)
         }
         for (Kapanis& f : isler)
             f();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     const double t = saniye(bas);
     yaz("servis_sayfa", n);
