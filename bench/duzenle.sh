@@ -20,20 +20,8 @@ OLC="$KOK/build/bench/duzenle_olc"
 FOTO_YAP="$KOK/build/bench/foto_yap"
 for p in "$OLC" "$FOTO_YAP"; do [ -x "$p" ] || { echo "build $(basename "$p") first (scripts/build)" >&2; exit 1; }; done
 
-# The text PDF: pages of 45 lines in Helvetica, as the compression benchmark writes them.
-metin_sayfalari=()
-for ((s = 1; s <= sayfa; s++)); do
-  {
-    echo "%%MediaBox 0 0 595 842"
-    echo "%%Font F1 Helvetica"
-    echo "BT /F1 11 Tf 60 780 Td 15 TL"
-    for ((l = 1; l <= 45; l++)); do echo "(Sayfa $s satir $l: bordro, maas, ogretmen, ilkokul, tarih ve hesap) '"; done
-    echo "ET"
-  } > "$IS/m$s.txt"
-  metin_sayfalari+=("$IS/m$s.txt")
-done
-mutool create -o "$IS/metin.pdf" "${metin_sayfalari[@]}"
-rm "$IS"/m*.txt
+# The text PDF: pages of 45 lines, as the compression benchmark writes them.
+metin_pdf "$IS/metin.pdf" "$sayfa"
 echo "text: $sayfa pages, $(boyut "$IS/metin.pdf") bytes"
 
 # The scan: photo-like pages at 300 dpi, JPEG quality 92, wrapped as they are.

@@ -9,14 +9,12 @@
 //
 // Prints "name value" lines; times in seconds, memory in MiB.
 
-#include "app/baslangic.hpp"
+#include "app/ekransiz.hpp"
 #include "app/nurvela_ui.hpp"
 #include "app/uygulama.hpp"
-#include "donusturucu/kurulum.hpp"
 #include "organizer/ayir_sayfasi.hpp"
 #include "organizer/ayir_tuvali.hpp"
 #include "ortak/dosya.hpp"
-#include "ortak/hata_aciklama.hpp"
 #include "pdf/belge.hpp"
 
 #include <QGraphicsPixmapItem>
@@ -283,16 +281,7 @@ int main(int argc, char** argv)
         return argc == 5 ? servis(pdf, std::stoi(argv[3]), std::stoi(argv[4])) : 2;
     const int sutun = argc >= 4 ? std::stoi(argv[3]) : 4;
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    GeciciKlasor appdata;
-    qputenv("APPDATA", QByteArray::fromStdString(utf8(appdata.yol())));
-    std::string donusturucu_hatasi;
-    try {
-        donusturucu_hazirla();
-    } catch (...) {
-        donusturucu_hatasi = hata_ozeti(std::current_exception());
-    }
-    baslangic_degerlerini_kur(donusturucu_hatasi, true);
+    const EkransizBaslangic ekransiz;
     NurvelaUygulamasi uygulama(argc, argv);
     int kod = 0;
     {

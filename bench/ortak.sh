@@ -26,3 +26,21 @@ yan_yana() {
 }
 
 boyut() { stat -c %s "$1"; }
+
+# metin_pdf HEDEF SAYFA: pages of 45 lines in Helvetica (not embedded, so no tool
+# wins by subsetting a font), written by mutool create.
+metin_pdf() {
+  local hedef=$1 n=$2 s l sayfalar=()
+  for ((s = 1; s <= n; s++)); do
+    {
+      echo "%%MediaBox 0 0 595 842"
+      echo "%%Font F1 Helvetica"
+      echo "BT /F1 11 Tf 60 780 Td 15 TL"
+      for ((l = 1; l <= 45; l++)); do echo "(Sayfa $s satir $l: bordro, maas, ogretmen, ilkokul, tarih ve hesap) '"; done
+      echo "ET"
+    } > "$IS/metin_sayfasi_$s.txt"
+    sayfalar+=("$IS/metin_sayfasi_$s.txt")
+  done
+  mutool create -o "$hedef" "${sayfalar[@]}"
+  rm "${sayfalar[@]}"
+}

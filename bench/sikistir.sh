@@ -35,22 +35,10 @@ else
 fi
 echo "scan: $(qpdf --show-npages "$IS/tarama.pdf") pages, $(boyut "$IS/tarama.pdf") bytes"
 
-# The text PDF: 500 pages in Helvetica (not embedded, so no tool wins by subsetting
-# a font), then packed into object streams.
-metin_sayfalari=()
-for ((s = 1; s <= metin_sayfa; s++)); do
-  {
-    echo "%%MediaBox 0 0 595 842"
-    echo "%%Font F1 Helvetica"
-    echo "BT /F1 11 Tf 60 780 Td 15 TL"
-    for ((l = 1; l <= 45; l++)); do echo "(Sayfa $s satir $l: bordro, maas, ogretmen, ilkokul, tarih ve hesap) '"; done
-    echo "ET"
-  } > "$IS/m$s.txt"
-  metin_sayfalari+=("$IS/m$s.txt")
-done
-mutool create -o "$IS/metin_duz.pdf" "${metin_sayfalari[@]}"
+# The text PDF: 500 pages in Helvetica, then packed into object streams.
+metin_pdf "$IS/metin_duz.pdf" "$metin_sayfa"
 qpdf --object-streams=generate "$IS/metin_duz.pdf" "$IS/metin.pdf"
-rm "$IS"/m*.txt "$IS/metin_duz.pdf"
+rm "$IS/metin_duz.pdf"
 echo "text: $metin_sayfa pages with object streams, $(boyut "$IS/metin.pdf") bytes"
 
 gs_pdf() { echo "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile=$2 $1"; }

@@ -4,15 +4,13 @@
 // Usage: nurvela-ekran <output folder>
 
 #include "app/ayarlar_penceresi.hpp"
-#include "app/baslangic.hpp"
 #include "app/diyaloglar.hpp"
+#include "app/ekransiz.hpp"
 #include "app/geometri.hpp"
-#include "ortak/hata_aciklama.hpp"
 #include "app/hata_penceresi.hpp"
 #include "app/nurvela_ui.hpp"
 #include "app/toast.hpp"
 #include "app/uygulama.hpp"
-#include "donusturucu/kurulum.hpp"
 #include "merge/birlestir_sayfasi.hpp"
 #include "organizer/ayir_sayfasi.hpp"
 #include "payroll/maas_sayfasi.hpp"
@@ -239,16 +237,7 @@ int main(int argc, char** argv)
     const fs::path klasor = fs::absolute(argv[1]);
     fs::create_directories(klasor);
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    GeciciKlasor appdata;
-    qputenv("APPDATA", QByteArray::fromStdString(utf8(appdata.yol())));
-    std::string donusturucu_hatasi;
-    try {
-        donusturucu_hazirla();
-    } catch (...) {
-        donusturucu_hatasi = hata_ozeti(std::current_exception());
-    }
-    baslangic_degerlerini_kur(donusturucu_hatasi, true);
+    const EkransizBaslangic ekransiz;
 
     NurvelaUygulamasi uygulama(argc, argv);
     bool tamam = true;

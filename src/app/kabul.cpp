@@ -2,6 +2,7 @@
 
 #include "app/baslangic.hpp"
 #include "app/diyaloglar.hpp"
+#include "app/kabuk.hpp"
 
 namespace nurvela {
 
@@ -23,6 +24,17 @@ bool uzantisi_mi(const std::filesystem::path& yol, const char* uzanti)
 bool desteklenen_dosya_mi(const std::filesystem::path& yol)
 {
     return kabul_tablolari().kabul_eder(yol);
+}
+
+std::vector<std::filesystem::path> evrak_sec(Kabuk& kabuk)
+{
+    const QString filtre = QStringLiteral("Desteklenen Evraklar (%1);;Tüm Dosyalar (*.*)")
+                               .arg(QString::fromStdString(kabul_tablolari().diyalog_filtresi));
+    std::vector<std::filesystem::path> secilenler =
+        kabuk.diyaloglar().dosyalari_sec(kabuk.pencere(), QStringLiteral("Evrak Ekle"), kabuk._son_klasor(), filtre);
+    if (!secilenler.empty())
+        kabuk._son_klasor_yaz(secilenler.front());
+    return secilenler;
 }
 
 } // namespace nurvela

@@ -5,8 +5,11 @@
 #include "donusturucu/uzantilar.hpp"
 
 #include <filesystem>
+#include <vector>
 
 namespace nurvela {
+
+class Kabuk;
 
 // Whether the converter could be set up (DONUSTURUCU_HATASI is empty).
 bool donusturucu_var();
@@ -19,5 +22,10 @@ bool desteklenen_dosya_mi(const std::filesystem::path& yol);
 
 // Whether the lower-cased path ends with `uzanti` (".pdf").
 bool uzantisi_mi(const std::filesystem::path& yol, const char* uzanti);
+
+// The "Evrak Ekle" dialog of the edit and merge modes: several files, the accepted
+// kinds or every file, starting in the last folder, which the first chosen file
+// then becomes. Empty when cancelled. UI thread.
+std::vector<std::filesystem::path> evrak_sec(Kabuk& kabuk);
 
 } // namespace nurvela

@@ -24,6 +24,13 @@ QString dolgulu_dugme_stili(const QString& renk, int yaricap)
         .arg(yaricap);
 }
 
+QString ilerleme_cubugu_stili(const char* renk)
+{
+    return QStringLiteral("QProgressBar { border: none; background: #DDE3EA; border-radius: 4px; max-height: 8px; }"
+                          " QProgressBar::chunk { background: %1; border-radius: 4px; }")
+        .arg(QLatin1String(renk));
+}
+
 QString yazi_rengi(QAnyStringView renk)
 {
     return QStringLiteral("color: %1;").arg(renk.toString());

@@ -15,6 +15,9 @@ QFont yazi_tipi(int piksel, bool kalin = false);
 // button height), darkened a little under the mouse.
 QString dolgulu_dugme_stili(const QString& renk, int yaricap = 6);
 
+// A thin progress bar of 8 px in `renk` on a light grey track, without its text.
+QString ilerleme_cubugu_stili(const char* renk);
+
 // The style sheet that colours a label's text, "color: <renk>;", for a palette
 // entry or a colour name.
 QString yazi_rengi(QAnyStringView renk);

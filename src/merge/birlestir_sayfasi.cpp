@@ -66,10 +66,7 @@ void BirlestirSayfasi::_birlestir_sayfasini_diz()
     _birlestir_progress->setFixedWidth(160);
     _birlestir_progress->setTextVisible(false);
     _birlestir_progress->setValue(0);
-    _birlestir_progress->setStyleSheet(
-        QStringLiteral("QProgressBar { border: none; background: #DDE3EA; border-radius: 4px; max-height: 8px; }"
-                       " QProgressBar::chunk { background: %1; border-radius: 4px; }")
-            .arg(QString::fromUtf8(RENK.birlestir)));
+    _birlestir_progress->setStyleSheet(ilerleme_cubugu_stili(RENK.birlestir));
     _birlestir_progress->hide();
     ust_satir->addWidget(ekle);
     ust_satir->addSpacing(8);
@@ -120,14 +117,9 @@ void BirlestirSayfasi::birakilanlari_al(const std::vector<fs::path>& alinanlar)
 
 void BirlestirSayfasi::_birlestir_sec()
 {
-    const QString filtre = QStringLiteral("Desteklenen Evraklar (%1);;Tüm Dosyalar (*.*)")
-                               .arg(QString::fromStdString(kabul_tablolari().diyalog_filtresi));
-    const std::vector<fs::path> secilenler =
-        kabuk_.diyaloglar().dosyalari_sec(kabuk_.pencere(), QStringLiteral("Evrak Ekle"), kabuk_._son_klasor(), filtre);
-    if (secilenler.empty())
-        return;
-    kabuk_._son_klasor_yaz(secilenler.front());
-    ekleme_baslat(secilenler);
+    std::vector<fs::path> secilenler = evrak_sec(kabuk_);
+    if (!secilenler.empty())
+        ekleme_baslat(std::move(secilenler));
 }
 
 void BirlestirSayfasi::ekleme_baslat(std::vector<fs::path> dosyalar)

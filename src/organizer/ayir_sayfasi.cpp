@@ -54,6 +54,15 @@ QLabel* etiket(const QString& metin, int piksel, const char* renk, QWidget* ust,
     return e;
 }
 
+// A row of widgets filling `w`, without margins of its own.
+QHBoxLayout* satir_kur(QWidget* w, int bosluk = 0)
+{
+    auto* satir = new QHBoxLayout(w);
+    satir->setContentsMargins(0, 0, 0, 0);
+    satir->setSpacing(bosluk);
+    return satir;
+}
+
 void durum_yaz(QLabel* e, const QString& metin, const char* renk)
 {
     e->setText(metin);
@@ -119,9 +128,7 @@ void AyirSayfasi::_ayir_sayfasini_diz()
 QWidget* AyirSayfasi::arac_cubugu_yap(QWidget* ust)
 {
     auto* cubuk = new QWidget(ust);
-    auto* satir = new QHBoxLayout(cubuk);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(0);
+    auto* satir = satir_kur(cubuk);
 
     const QString sik = QStringLiteral(" QPushButton { padding: 0 2px; font-size: 12px; }");
     auto* ekle = dugme(QStringLiteral("📄 Evrak Ekle"), 104, dolgulu_dugme_stili(RENK.ayir, 8) + sik, cubuk);
@@ -160,9 +167,7 @@ QWidget* AyirSayfasi::arac_cubugu_yap(QWidget* ust)
     auto* durum_kutusu = new QWidget(cubuk);
     durum_kutusu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     durum_kutusu->setMinimumWidth(160);
-    auto* durum_satiri = new QHBoxLayout(durum_kutusu);
-    durum_satiri->setContentsMargins(0, 0, 0, 0);
-    durum_satiri->setSpacing(0);
+    auto* durum_satiri = satir_kur(durum_kutusu);
     _ayir_durum = new QLabel(durum_kutusu);
     _ayir_durum->setTextFormat(Qt::PlainText);   // stage texts carry file names
     _ayir_durum->setFont(yazi_tipi(12, true));
@@ -175,10 +180,7 @@ QWidget* AyirSayfasi::arac_cubugu_yap(QWidget* ust)
     _ayir_progress->setFixedWidth(140);
     _ayir_progress->setTextVisible(false);
     _ayir_progress->setValue(0);
-    _ayir_progress->setStyleSheet(
-        QStringLiteral("QProgressBar { border: none; background: #DDE3EA; border-radius: 4px; max-height: 8px; }"
-                       " QProgressBar::chunk { background: %1; border-radius: 4px; }")
-            .arg(QLatin1String(RENK.ayir)));
+    _ayir_progress->setStyleSheet(ilerleme_cubugu_stili(RENK.ayir));
     _ayir_progress->hide();
     return cubuk;
 }
@@ -186,9 +188,7 @@ QWidget* AyirSayfasi::arac_cubugu_yap(QWidget* ust)
 QWidget* AyirSayfasi::sutun_cubugu_yap(QWidget* ust)
 {
     auto* cubuk = new QWidget(ust);
-    auto* satir = new QHBoxLayout(cubuk);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(0);
+    auto* satir = satir_kur(cubuk);
     satir->addWidget(etiket(QStringLiteral("Yan yana sayfa:"), 12, GRI50, cubuk));
     satir->addSpacing(10);
 
@@ -277,9 +277,7 @@ QWidget* AyirSayfasi::kaydet_satiri_yap(QWidget* ust)
 {
     // The two saves come with saving the pool.
     auto* satir_w = new QWidget(ust);
-    auto* satir = new QHBoxLayout(satir_w);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(10);
+    auto* satir = satir_kur(satir_w, 10);
     const auto buyuk = [&](const QString& metin, const char* renk) {
         auto* d = new QPushButton(metin, satir_w);
         d->setFixedHeight(44);
@@ -368,14 +366,9 @@ void AyirSayfasi::birakilanlari_al(const std::vector<fs::path>& alinanlar)
 
 void AyirSayfasi::_ayir_pdf_sec()
 {
-    const QString filtre = QStringLiteral("Desteklenen Evraklar (%1);;Tüm Dosyalar (*.*)")
-                               .arg(QString::fromStdString(kabul_tablolari().diyalog_filtresi));
-    const std::vector<fs::path> secilenler =
-        kabuk_.diyaloglar().dosyalari_sec(kabuk_.pencere(), QStringLiteral("Evrak Ekle"), kabuk_._son_klasor(), filtre);
-    if (secilenler.empty())
-        return;
-    kabuk_._son_klasor_yaz(secilenler.front());
-    yukleme_baslat(secilenler);
+    std::vector<fs::path> secilenler = evrak_sec(kabuk_);
+    if (!secilenler.empty())
+        yukleme_baslat(std::move(secilenler));
 }
 
 void AyirSayfasi::yukleme_baslat(std::vector<fs::path> dosyalar)
