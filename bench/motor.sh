@@ -10,8 +10,8 @@
 #     mutool -v, and a merge of one 20-page text PDF beside mutool merge of it;
 #   - rasterizing (sikistir maks, sikistir metin): measured by the compression
 #     engine's script; see the hook at the end.
-# Inputs: the team's reference corpus (../shared/bench/make-corpus.sh), made once
-# into build/bench-results/korpus, or the one NURVELA_KORPUS names. --smoke uses
+# Inputs: the team's reference corpus, made once into build/bench-results/korpus by
+# the corpus script NURVELA_KORPUS_URETICI names, or the one NURVELA_KORPUS names. --smoke uses
 # three small generated PDFs and one round, which is what CI runs.
 . "$(dirname "$0")/ortak.sh"
 
@@ -34,8 +34,8 @@ if [ "$SMOKE" = 1 ]; then
 else
   korpus=${NURVELA_KORPUS:-$SONUC_KLASORU/korpus}
   if [ ! -f "$korpus/mixed/part-50.pdf" ]; then
-    uretici="$KOK/../shared/bench/make-corpus.sh"
-    [ -f "$uretici" ] || { echo "no corpus: set NURVELA_KORPUS or provide $uretici" >&2; exit 1; }
+    uretici=${NURVELA_KORPUS_URETICI:-}
+    [ -n "$uretici" ] && [ -f "$uretici" ] || { echo "no corpus: set NURVELA_KORPUS, or NURVELA_KORPUS_URETICI to the corpus script" >&2; exit 1; }
     echo "== making the reference corpus in $korpus (once)"
     bash "$uretici" "$korpus" >/dev/null
   fi

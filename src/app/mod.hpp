@@ -1,6 +1,6 @@
 #pragma once
-// The four modes of the window, in one table: the key the specification's
-// texts use, the top bar's button text and colour, in top-bar order.
+// The four modes of the window, in one table: the mode's key, the top bar's
+// button text and colour, in top-bar order.
 
 #include "app/renk.hpp"
 

@@ -55,8 +55,8 @@ void isaret_yaz(Belge& b, const NotTarifi& n, int sira)
             const char veri[] = "ek dosya";
             fz_buffer* icerik = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(veri), 8);
             pdf_obj* dosya = pdf_add_embedded_file(c, b.pdf(), "ek.txt", "text/plain", icerik, 0, 0, 0);
-            // MuPDF 1.21 hands out the file specification without a reference of
-            // our own: the annotation holds it.
+            // MuPDF 1.21 hands out the embedded file's dictionary without a reference
+            // of our own: the annotation holds it.
             pdf_set_annot_filespec(c, a, dosya);
             fz_drop_buffer(c, icerik);
             pdf_set_annot_rect(c, a, r);
