@@ -7,6 +7,7 @@
 #include "app/stil.hpp"
 #include "ortak/dosya.hpp"
 #include "organizer/ayir_tuvali.hpp"
+#include "organizer/onizleme_penceresi.hpp"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -80,6 +81,8 @@ AyirSayfasi::AyirSayfasi(Kabuk& kabuk, QWidget* ust)
 
 AyirSayfasi::~AyirSayfasi()
 {
+    // The preview window shows the pool's own records: it goes with the page.
+    delete _ayir_buyuk.data();
     // The service ends without waiting; a load still running keeps it until it ends.
     _servis->kapat();
 }
@@ -117,6 +120,8 @@ void AyirSayfasi::_ayir_sayfasini_diz()
     _ayir_sag = onizleme_paneli_yap(this);
     _onizleme_duzen_uygula();
 
+    _ayir_onizleme_after.setSingleShot(true);
+    connect(&_ayir_onizleme_after, &QTimer::timeout, this, [this] { _ayir_onizle(onizleme_sirasi_); });
     connect(&_ayir_ciz_after, &QTimer::timeout, this, [this] { _ayir_ciz_simdi(); });
     _ayir_ciz_after.setSingleShot(true);
     connect(&nobetci_, &QTimer::timeout, this, [this] { _ayir_nobetci(); });
@@ -159,6 +164,7 @@ QWidget* AyirSayfasi::arac_cubugu_yap(QWidget* ust)
     satir->addSpacing(10);
     _onizleme_btn = dugme(_onizleme_acik ? QStringLiteral("👁 Önizleme") : QStringLiteral("👁 Önizleme (kapalı)"), 124,
                           kucuk_dugme_stili(), cubuk);
+    connect(_onizleme_btn, &QPushButton::clicked, this, [this] { _onizleme_gizle_goster(); });
     satir->addWidget(_onizleme_btn);
     satir->addSpacing(2 + 8);
 
@@ -313,48 +319,12 @@ QFrame* AyirSayfasi::onizleme_paneli_yap(QWidget* ust)
     _ayir_onizleme_lbl = etiket(QStringLiteral("Bir sayfaya tıklayın"), 13, "#BDC3C7", _onizleme_kutu);
     _ayir_onizleme_lbl->setAlignment(Qt::AlignCenter);
     kutu->addWidget(_ayir_onizleme_lbl);
+    _ayir_onizleme_lbl->installEventFilter(this);   // a double click opens the preview window
     duzen->addWidget(_onizleme_kutu, 1, Qt::AlignHCenter | Qt::AlignTop);
     // The box follows the panel only through _onizleme_kutu_boyutla, so an image
     // in it never widens the pane.
     panel->installEventFilter(this);
     return panel;
-}
-
-void AyirSayfasi::_onizleme_duzen_uygula()
-{
-    // The two columns follow the weights only, whatever the pane shows: it ignores
-    // its content's size and keeps its minimum. The pool's column keeps the width
-    // of its tool bar, so on a narrow window the pane gives way, not the buttons.
-    if (_onizleme_acik) {
-        ayir_f_->addWidget(_ayir_sag, 0, 1);
-        _ayir_sag->show();
-        _ayir_sag->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        ayir_f_->setColumnStretch(0, 3);
-        ayir_f_->setColumnStretch(1, 2);
-        ayir_f_->setColumnMinimumWidth(1, ONIZLEME_MIN_PX);
-    } else {
-        ayir_f_->removeWidget(_ayir_sag);
-        _ayir_sag->hide();
-        ayir_f_->setColumnStretch(0, 1);
-        ayir_f_->setColumnStretch(1, 0);
-        ayir_f_->setColumnMinimumWidth(1, 0);
-    }
-    _onizleme_kutu_boyutla();
-    _ayir_ciz_gecikmeli(60);
-}
-
-void AyirSayfasi::_onizleme_kutu_boyutla()
-{
-    if (!_onizleme_acik)
-        return;
-    _onizleme_kutu->setFixedSize(std::max(120, _ayir_sag->width() - 20), std::max(160, _ayir_sag->height() - 66));
-}
-
-bool AyirSayfasi::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (nesne == _ayir_sag && olay->type() == QEvent::Resize)
-        _onizleme_kutu_boyutla();
-    return ModSayfasi::eventFilter(nesne, olay);
 }
 
 // --- loading -------------------------------------------------------------------

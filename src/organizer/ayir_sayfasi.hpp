@@ -40,6 +40,7 @@ class QWheelEvent;
 namespace nurvela {
 
 class AyirTuvali;
+class OnizlemePenceresi;
 
 inline constexpr int AYIR_NOBET_MS = 1500;   // the thumbnail watchdog's period
 inline constexpr int ONIZLEME_MIN_PX = 260;   // narrowest preview pane
@@ -102,9 +103,26 @@ public:
     void _ayir_thumb_at(const std::string& vid);
     void _ayir_nobetci();
 
-    // --- preview pane (its contents come with the preview) --------------------
+    // --- preview pane and preview window (ayir_onizleme.cpp) ------------------
     void _onizleme_duzen_uygula();
     void _onizleme_kutu_boyutla();
+    void _onizleme_gizle_goster();
+    // Renders the previewed page again 80 ms later, once the layout settled.
+    void _onizlemeyi_tazele();
+    void _ayir_onizleme_iptal();
+    // A click's preview, 180 ms later unless a double click cancels it.
+    void _ayir_onizleme_gecikmeli(int idx);
+    void _ayir_onizle(std::optional<int> idx);
+    void _onizleme_baslat(const SayfaKaydi& veri);
+    void _onizleme_bas(const RenderAnahtari& anahtar, const QImage& gorsel);
+    // Opens the preview window on page `idx` (none: the previewed page), or moves
+    // the open one there, keeping its zoom.
+    void _ayir_buyut(std::optional<int> idx = std::nullopt);
+    void _ayir_buyukten_dondu(const std::string& vid);
+
+    // --- saving the pool (ayir_kaydet.cpp) ------------------------------------
+    void _ayir_birlestir_kaydet();
+    void _ayir_ayri_kaydet();
 
     // --- state of the UI thread -----------------------------------------------
     SayfaHavuzu _ayir_verileri;   // one list for the page's life, changed in place
@@ -123,6 +141,8 @@ public:
     QTimer _ayir_ciz_after;   // the pending debounced redraw, while active
     QGraphicsSimpleTextItem* _ayir_bos_id = nullptr;
     bool _onizleme_acik = true;
+    QTimer _ayir_onizleme_after;            // the pending single-click preview, while active
+    QPointer<OnizlemePenceresi> _ayir_buyuk;   // the one preview window, while it exists
 
     std::shared_ptr<KucukResimServisi> _servis;
 
@@ -173,6 +193,7 @@ private:
     QTimer nobetci_;
     // Bumped when the pool is emptied: answers to requests made before are dropped.
     unsigned nesil_ = 0;
+    int onizleme_sirasi_ = 0;   // the position the pending click preview shows
     // While _ayir_ciz fills its cells: the positions whose thumbnails it asks for after.
     std::optional<std::vector<int>> ertelenen_;
     long long istenen_render_ = 0;
