@@ -25,6 +25,7 @@ struct RenkPaleti {
 inline constexpr RenkPaleti RENK{};
 
 inline constexpr const char* GRI20 = "#333333";   // X11 gray20
+inline constexpr const char* GRI40 = "#666666";   // X11 gray40
 inline constexpr const char* GRI45 = "#737373";   // X11 gray45
 inline constexpr const char* GRI50 = "#7f7f7f";   // X11 gray50
 

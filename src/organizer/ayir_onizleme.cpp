@@ -164,6 +164,7 @@ void AyirSayfasi::_ayir_buyut(std::optional<int> idx)
 
 void AyirSayfasi::_ayir_buyukten_dondu(const std::string& vid)
 {
+    pencerede_donen_gecmise(vid);
     _ayir_thumb_at(vid);
     _ayir_ciz(true);
     if (vid == _ayir_onizleme_id)

@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -150,14 +151,21 @@ QWidget* AyirSayfasi::arac_cubugu_yap(QWidget* ust)
     satir->addWidget(_ayir_secim_lbl);
     satir->addSpacing(2);
 
-    // The commands behind these buttons come with the page commands.
     const struct {
         const char* metin;
         int genislik;
-    } kucukler[] = {{"✕ Sil", 58}, {"🔄 Döndür", 80}, {"⏮ Başa", 64}, {"⏭ Sona", 64}, {"☑ Tümü", 64}, {"Bırak", 54}};
+        std::function<void()> komut;
+    } kucukler[] = {{"✕ Sil", 58, [this] { _ayir_sil(); }},
+                    {"🔄 Döndür", 80, [this] { _ayir_dondur(); }},
+                    {"⏮ Başa", 64, [this] { _ayir_tasi({.basa = true}); }},
+                    {"⏭ Sona", 64, [this] { _ayir_tasi({.sona = true}); }},
+                    {"☑ Tümü", 64, [this] { _ayir_tumunu_sec(); }},
+                    {"Bırak", 54, [this] { _ayir_secim_temizle(); }}};
     for (const auto& k : kucukler) {
         satir->addSpacing(2);
-        satir->addWidget(dugme(QString::fromUtf8(k.metin), k.genislik, kucuk_dugme_stili(), cubuk));
+        auto* d = dugme(QString::fromUtf8(k.metin), k.genislik, kucuk_dugme_stili(), cubuk);
+        connect(d, &QPushButton::clicked, this, k.komut);
+        satir->addWidget(d);
         satir->addSpacing(2);
     }
 
@@ -247,6 +255,7 @@ QWidget* AyirSayfasi::havuz_cercevesi_yap(QWidget* ust)
     _ayir_tuval->teker = [this](QWheelEvent* o) { _ayir_teker(o); };
     _ayir_tuval->ctrl_teker = [this](QWheelEvent* o) { _ayir_ctrl_teker(o); };
     _ayir_tuval->boyut_degisti = [this] { _ayir_ciz_gecikmeli(60); };
+    tuval_olaylarini_bagla();
     auto* tuval_kutusu = new QWidget(cerceve);
     auto* tk = new QHBoxLayout(tuval_kutusu);
     tk->setContentsMargins(6, 0, 0, 6);
@@ -371,6 +380,7 @@ void AyirSayfasi::_ayir_sayfalari_cikar(const IsBaglami& is, QPointer<AyirSayfas
                 if (!sayfa)
                     return;
                 sayfa->_ayir_verileri.insert(sayfa->_ayir_verileri.end(), kayitlar.begin(), kayitlar.end());
+                sayfa->_ayir_gecmis.temizle();   // a load is not undone
                 sayfa->_ayir_ciz();
             });
         } catch (...) {
@@ -404,11 +414,8 @@ void AyirSayfasi::_ayir_temizle()
     ++nesil_;
     _servis->temizle();
     _ayir_capa.reset();
-    _ayir_onizleme_id.reset();
-    ++_ayir_onizleme_istek;
-    _ayir_onizleme_img.reset();
-    _ayir_onizleme_lbl->setPixmap(QPixmap());
-    _ayir_onizleme_lbl->setText(QStringLiteral("Bir sayfaya tıklayın"));
+    onizlemeyi_bosalt();
+    _ayir_gecmis.temizle();
     _ayir_durum->clear();
     _ayir_ciz();
 }

@@ -6,11 +6,14 @@
 // by the page's render service and kept in a cache bounded in bytes.
 
 #include "app/mod_sayfasi.hpp"
+#include "organizer/ayir_gecmis.hpp"
 #include "organizer/bekleyen.hpp"
+#include "organizer/havuz_komutlari.hpp"
 #include "organizer/izgara.hpp"
 #include "organizer/kucuk_resim_servisi.hpp"
 #include "organizer/onbellek.hpp"
 #include "organizer/sayfa_kaydi.hpp"
+#include "organizer/surukle_kaydi.hpp"
 
 #include <QPixmap>
 #include <QPointer>
@@ -27,11 +30,15 @@
 
 class QButtonGroup;
 class QFrame;
+class QGraphicsLineItem;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
+class QMenu;
+class QMouseEvent;
 class QProgressBar;
 class QPushButton;
 class QScrollBar;
@@ -119,6 +126,58 @@ public:
     // the open one there, keeping its zoom.
     void _ayir_buyut(std::optional<int> idx = std::nullopt);
     void _ayir_buyukten_dondu(const std::string& vid);
+
+    // --- page commands, menu, mouse and history (ayir_komutlar.cpp, ayir_menu.cpp,
+    //     ayir_fare.cpp, ayir_geri_al.cpp) -------------------------------------
+    void _ayir_tumunu_sec();
+    void _ayir_secim_temizle();
+    // The one reorder: the selected pages as a block, in pool order, to `hedef`.
+    void _ayir_tasi(const TasimaHedefi& hedef = {});
+    void _ayir_numaraya_tasi_kisayol(QKeyEvent* olay);
+    // The "Numaraya Taşı" dialog for the selection, or for page `idx` when it is
+    // not selected.
+    void _ayir_numaraya_tasi_sor(std::optional<int> idx = std::nullopt);
+    // Scrolls the row of position `idx` to 30 px below the top of the view.
+    void _ayir_sirayi_goster(int idx);
+    void _ayir_dondur(std::optional<int> idx = std::nullopt);
+    void _ayir_sil(std::optional<int> idx = std::nullopt);
+    void _ayir_sag_tik(QMouseEvent* olay);
+    void _ayir_bas(QMouseEvent* olay);
+    void _ayir_hareket(QMouseEvent* olay);
+    void _ayir_birak(QMouseEvent* olay);
+    // `ekran_y`: the pointer's y in the canvas's window coordinates.
+    void _ayir_otokaydir(double ekran_y);
+    void _ayir_kaydir_adim();
+    void _ayir_kement_uygula(double x1, double y1, double x2, double y2, bool ekle = false);
+    void _ayir_cift_tik(QMouseEvent* olay);
+    // The canvas's keys; false for a key that is not the pool's.
+    bool _ayir_tus(QKeyEvent* olay);
+    void _ayir_geri_al();
+    void _ayir_yinele();
+
+    std::optional<SurukleKaydi> _ayir_surukle;
+    QGraphicsLineItem* _ayir_cizgi_id = nullptr;
+    QGraphicsRectItem* _ayir_kement_id = nullptr;
+    QTimer _ayir_kaydir_after;   // the pending auto-scroll step, while active
+    int _ayir_kaydir_yon = 0;    // -1 up, 0 none, +1 down
+    QPointer<QMenu> _ayir_menu;   // the context menu while it is up
+    AyirGecmisi _ayir_gecmis;
+
+    // Wires the canvas's mouse and keys to the commands above.
+    void tuval_olaylarini_bagla();
+    // Writes the state before a command on the pages `dokunulan` into the history;
+    // `resimlerle`: the command drops their thumbnails, keep them for undoing.
+    void gecmise_yaz(std::vector<std::string> dokunulan, bool resimlerle, SayfaHavuzu havuz);
+    void gecmise_yaz(std::vector<std::string> dokunulan, bool resimlerle);
+    // The preview window turned page `vid`: the history gets the turn.
+    void pencerede_donen_gecmise(const std::string& vid);
+    std::vector<SaklananResim> resimleri_sakla(const std::vector<std::string>& idler) const;
+    // Puts a step of the history in place of the present state; returns the present.
+    GecmisAdimi gecmise_don(GecmisAdimi adim);
+    // Previews nothing any more: the pane's empty text, and an answer on its way dropped.
+    void onizlemeyi_bosalt();
+    // A command's report in the status label, in gray40.
+    void durum_bildir(const QString& metin);
 
     // --- saving the pool (ayir_kaydet.cpp) ------------------------------------
     void _ayir_birlestir_kaydet();

@@ -31,7 +31,6 @@ namespace fs = std::filesystem;
 namespace nurvela {
 namespace {
 
-constexpr const char* GRI40 = "#666666";   // X11 gray40
 constexpr const char* KENAR = "#CBD5E0";
 const QString HENUZ_SECILMEDI = QStringLiteral("Henüz seçilmedi");
 
