@@ -13,6 +13,8 @@
 #include "app/uygulama.hpp"
 #include "merge/birlestir_sayfasi.hpp"
 #include "organizer/ayir_sayfasi.hpp"
+#include "organizer/ayir_tuvali.hpp"
+#include "organizer/numaraya_tasi_penceresi.hpp"
 #include "payroll/maas_sayfasi.hpp"
 #include "ortak/dosya.hpp"
 #include "pdf/kayit.hpp"
@@ -23,6 +25,9 @@
 #include <QBuffer>
 #include <QGraphicsPixmapItem>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QPainter>
@@ -174,6 +179,100 @@ void duzenle_ornegi(NurvelaUI& ui, const fs::path& klasor)
         QTest::qWait(50);
 }
 
+// The organizer's commands as a user meets them, on the pool of duzenle_ornegi:
+// the context menu in its three forms, a drag of three pages with its insertion
+// line, a lasso, and the "Numaraya Taşı" dialog.
+bool duzenle_komut_ornekleri(NurvelaUI& ui, const fs::path& klasor)
+{
+    auto* sayfa = dynamic_cast<AyirSayfasi*>(ui.ayir_frame);
+    if (!sayfa || sayfa->_ayir_verileri.size() < 12)
+        return true;
+    bool tamam = true;
+    QWidget* vp = sayfa->_ayir_tuval->viewport();
+    sayfa->_ayir_kaydirma->setValue(0);
+    QTest::qWait(300);
+    const auto [hw, hh] = sayfa->_ayir_hucre;
+    const auto merkez = [&](int idx) {
+        const HucreKonumu k = sayfa->_ayir_hucre_konum(idx);
+        return QPoint(k.x + hw / 2, k.y + hh / 3);
+    };
+    const auto fare = [&](QEvent::Type tur, QPoint yer, Qt::MouseButton dugme) {
+        QMouseEvent olay(tur, yer, vp->mapToGlobal(yer), tur == QEvent::MouseMove ? Qt::NoButton : dugme,
+                         tur == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(dugme), Qt::NoModifier);
+        QApplication::sendEvent(vp, &olay);
+    };
+    // A popup stands over the window where it opened.
+    // `vurgu`: the entry shown as under the pointer.
+    const auto menuyle = [&](QPoint yer, const char* ad, const QString& vurgu = {}) {
+        fare(QEvent::MouseButtonPress, yer, Qt::RightButton);
+        QTest::qWait(100);
+        QPointer<QMenu> menu = sayfa->_ayir_menu;
+        if (!menu)
+            return;
+        for (QAction* a : menu->actions())
+            if (!vurgu.isEmpty() && a->text().contains(vurgu))
+                menu->setActiveAction(a);
+        QTest::qWait(50);
+        QPixmap resim = ui.grab();
+        {
+            QPainter p(&resim);
+            const QPoint sol_ust = menu->pos() - ui.mapToGlobal(QPoint(0, 0));
+            p.drawPixmap(sol_ust, menu->grab());
+            p.setPen(QColor("#CBD5E0"));
+            p.drawRect(QRect(sol_ust, menu->size()).adjusted(-1, -1, 0, 0));
+        }
+        tamam &= kaydet(resim, klasor, ad);
+        menu->close();
+        QTest::qWait(50);
+    };
+
+    const QPoint bos(sayfa->_ayir_hucre_konum(1).x - AYIR_BOSLUK / 2, AYIR_BOSLUK + hh / 2);
+    sayfa->_ayir_secim_temizle();
+    menuyle(bos, "8_menu_bos_alan.png");
+    menuyle(merkez(3), "8_menu_sayfa.png");
+    sayfa->_ayir_secili.clear();
+    for (int i : {1, 2, 6})
+        sayfa->_ayir_secili.insert(sayfa->_ayir_verileri[static_cast<std::size_t>(i)].id);
+    sayfa->_ayir_stiller_tazele();
+    menuyle(merkez(2), "8_menu_secim.png", QStringLiteral("Sil (3)"));
+    menuyle(merkez(5), "8_menu_secim_disi_sayfa.png", QStringLiteral("buraya taşı"));
+
+    // The three selected pages carried to the gap in front of page 4, the button
+    // still held (kept clear of the edges, where the view would scroll).
+    fare(QEvent::MouseButtonPress, merkez(6), Qt::LeftButton);
+    const HucreKonumu dort = sayfa->_ayir_hucre_konum(3);
+    const QPoint hedef(dort.x + 6, dort.y + hh / 2);
+    fare(QEvent::MouseMove, merkez(6) + QPoint(-20, -20), Qt::LeftButton);
+    fare(QEvent::MouseMove, hedef, Qt::LeftButton);
+    QTest::qWait(50);
+    tamam &= kaydet(ui.grab(), klasor, "9_surukleme.png");
+    fare(QEvent::MouseButtonRelease, hedef, Qt::LeftButton);
+    sayfa->_ayir_geri_al();
+
+    // A lasso from the gap below the first row over the first two pages of the second.
+    const QPoint kement_bas(AYIR_BOSLUK / 2, AYIR_BOSLUK + hh + AYIR_BOSLUK / 2);
+    const QPoint kement_son = kement_bas + QPoint(hw + hw / 2, hh / 2);
+    fare(QEvent::MouseButtonPress, kement_bas, Qt::LeftButton);
+    fare(QEvent::MouseMove, kement_son, Qt::LeftButton);
+    QTest::qWait(50);
+    tamam &= kaydet(ui.grab(), klasor, "9_kement.png");
+    fare(QEvent::MouseButtonRelease, kement_son, Qt::LeftButton);
+    QTest::qWait(50);
+
+    sayfa->_ayir_numaraya_tasi_sor();
+    QTest::qWait(200);
+    if (auto* p = acik_pencere<NumarayaTasiPenceresi>()) {
+        p->giris->setText(QStringLiteral("12"));
+        QTest::qWait(50);
+        tamam &= kaydet(p->grab(), klasor, "10_numaraya_tasi.png");
+        tamam &= kaydet(ustune(ui.grab(), p, p->pos() - ui.mapToGlobal(QPoint(0, 0))), klasor,
+                        "10_numaraya_tasi_pencere_ustunde.png");
+        p->close();
+    }
+    sayfa->_ayir_secim_temizle();
+    return tamam;
+}
+
 // Answers the payroll mode's output question with a folder of our own, and opens
 // nothing: the pictures are made without anyone at the screen.
 class EkranDiyaloglari : public SistemDiyaloglari {
@@ -316,6 +415,9 @@ int main(int argc, char** argv)
         }
         tamam &= kaydet(sonuc, klasor, "7_toast.png");
         t->close();
+
+        ui._mod_degistir(Mod::ayir);
+        tamam &= duzenle_komut_ornekleri(ui, klasor);
     }
     return tamam ? 0 : 1;
 }

@@ -31,6 +31,8 @@ RenkliMenu::RenkliMenu(QWidget* ust) : QMenu(ust)
 {
     setTearOffEnabled(false);
     setFont(menu_yazisi(MENU_FONT));
+    // Room around the separators' line; the entries keep the style's own size.
+    setStyleSheet(QStringLiteral("QMenu::separator { height: 9px; }"));
 }
 
 QString RenkliMenu::tur(const QAction* a)
@@ -57,7 +59,7 @@ void RenkliMenu::paintEvent(QPaintEvent* olay)
         if (!a->isVisible() || r.isEmpty() || !olay->rect().intersects(r))
             continue;
         if (a->isSeparator()) {
-            p.setPen(QColor(QStringLiteral("#E1E5EA")));
+            p.setPen(QColor(QStringLiteral("#D5DCE3")));
             p.drawLine(r.left() + 6, r.center().y(), r.right() - 6, r.center().y());
             continue;
         }
