@@ -285,7 +285,7 @@ void OnizlemePenceresi::_yenile()
 void OnizlemePenceresi::_bas(const RenderAnahtari& anahtar, const QImage& gorsel)
 {
     const auto* a = std::get_if<OnizlemeAnahtari>(&anahtar);
-    if (!a || a->sayac != _istek || !isVisible())
+    if (!a || a->yer != OnizlemeAnahtari::Yer::pencere || a->sayac != _istek || !isVisible())
         return;
     if (gorsel.isNull())
         return;   // the failure is in the error log; the last image stays

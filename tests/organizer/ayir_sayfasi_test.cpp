@@ -7,8 +7,11 @@
 #include "organizer/ayir_sayfasi.hpp"
 #include "organizer/ayir_tuvali.hpp"
 #include "organizer/kabul_metni.hpp"
+#include "organizer/onizleme_penceresi.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGraphicsView>
 #include <QButtonGroup>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -499,4 +502,234 @@ TEST(AyirSayfasiYogunEkran, KucukResimlerCihazPikseliyleCizilir)
     EXPECT_NEAR(p.height(), 842 * z, 1);
     EXPECT_LE(s.resim->sceneBoundingRect().height(), hh - AYIR_ETIKET_H - 8 + 1);
     EXPECT_EQ(AyirSayfasi::_ayir_thumb_bayt(p), std::int64_t{p.width()} * p.height() * 4);
+}
+
+// --- the preview pane and the preview window -------------------------------------
+
+namespace {
+
+// Three pages told apart by their shapes: tall, wide, square.
+fs::path sekilli_pdf(Ortam& o)
+{
+    const fs::path p = o.k / "sekiller.pdf";
+    pdf_yaz(p, {{300, 600, "A"}, {600, 300, "B"}, {400, 400, "C"}});
+    return p;
+}
+
+QSize onizleme_boyutu(const Ortam& o)
+{
+    const QPixmap p = o.sayfa->_ayir_onizleme_lbl->pixmap();
+    return p.isNull() ? QSize() : p.deviceIndependentSize().toSize();
+}
+
+void dinlen(int ms)
+{
+    bekle([] { return false; }, std::chrono::milliseconds(ms));
+}
+
+QImage duz(int w, int h)
+{
+    QImage g(w, h, QImage::Format_RGB888);
+    g.fill(Qt::white);
+    return g;
+}
+
+} // namespace
+
+TEST(AyirSayfasi, OnizlemePaneliYalnizEnYeniIstegiGosterir)
+{
+    Ortam o;
+    o.yukle({sekilli_pdf(o)});
+    const auto& v = o.sayfa->_ayir_verileri;
+
+    // Quick clicks on pages 1, 2 and 3: only the square page 3 ends in the pane.
+    for (int i : {0, 1, 2})
+        o.sayfa->_ayir_onizle(i);
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_id, v[2].id);
+    ASSERT_TRUE(bekle([&] { return !onizleme_boyutu(o).isEmpty() && o.sayfa->_servis->bekleyen_istek_sayisi() == 0; }));
+    dinlen(100);
+    const QSize kare = onizleme_boyutu(o);
+    EXPECT_NEAR(kare.width(), kare.height(), 2) << kare.width() << "x" << kare.height();
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_lbl->text(), "");
+
+    // Whatever order the answers come in, only the newest request's is shown.
+    const long long n = o.sayfa->_ayir_onizleme_istek;
+    using Y = OnizlemeAnahtari::Yer;
+    o.sayfa->_onizleme_bas(OnizlemeAnahtari{Y::yan, n}, duz(30, 10));
+    o.sayfa->_onizleme_bas(OnizlemeAnahtari{Y::yan, n - 1}, duz(10, 30));
+    o.sayfa->_onizleme_bas(OnizlemeAnahtari{Y::pencere, n}, duz(11, 11));
+    EXPECT_EQ(onizleme_boyutu(o), QSize(30, 10));
+    // A failed render of the newest request says so.
+    o.sayfa->_onizleme_bas(OnizlemeAnahtari{Y::yan, n}, QImage());
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_lbl->text(), "Önizleme yüklenemedi.");
+    EXPECT_TRUE(o.sayfa->_ayir_onizleme_lbl->pixmap().isNull());
+}
+
+TEST(AyirSayfasi, CiftTiklamaSayfayiPanelVePencereIcinBirerKezCizdirir)
+{
+    Ortam o;
+    o.yukle({sekilli_pdf(o)});
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    dinlen(200);
+    const long long once = o.sayfa->_servis->cizilen_sayisi();
+
+    // A click previews 180 ms later, not at once.
+    o.sayfa->_ayir_onizleme_gecikmeli(0);
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_id, std::nullopt);
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_onizleme_id.has_value(); }));
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_servis->cizilen_sayisi() == once + 1; }));
+
+    // A double click inside the delay: the pane and the window, once each.
+    o.sayfa->_ayir_onizleme_gecikmeli(1);
+    o.sayfa->_ayir_onizleme_iptal();
+    o.sayfa->_ayir_onizle(1);
+    o.sayfa->_ayir_buyut(1);
+    ASSERT_TRUE(o.sayfa->_ayir_buyuk);
+    OnizlemePenceresi& p = *o.sayfa->_ayir_buyuk;
+    ASSERT_TRUE(bekle([&] { return p._img_ref.has_value(); }));
+    dinlen(400);
+    EXPECT_EQ(o.sayfa->_servis->cizilen_sayisi(), once + 3);
+
+    // The window leaves the main window usable.
+    EXPECT_FALSE(p.isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(p.windowTitle(), "Sayfa Önizleme");
+    EXPECT_EQ(p._baslik->text(), "2 / 3   ·   sekiller.pdf");
+    // The wide page, centred in a scroll region at least as large as the view.
+    const QRectF bolge = p._tuval->sceneRect();
+    EXPECT_GE(bolge.width(), p._tuval->viewport()->width());
+    EXPECT_EQ(p._img_id->pos(), QPointF(std::floor(bolge.width() / 2), std::floor(bolge.height() / 2)));
+    const QSizeF resim = p._img_ref->deviceIndependentSize();
+    EXPECT_NEAR(resim.width(), 2 * resim.height(), 2);
+}
+
+TEST(AyirSayfasi, OnizlemePenceresiSayfalarYakinlastirirDondururVeHavuzuIzler)
+{
+    Ortam o;
+    o.yukle({sekilli_pdf(o), o.pdf("dort.pdf", 4)});
+    auto& v = o.sayfa->_ayir_verileri;
+    o.sayfa->_ayir_onizle(2);
+    // With no position the window opens on the previewed page.
+    o.sayfa->_ayir_buyut();
+    QPointer<OnizlemePenceresi> p = o.sayfa->_ayir_buyuk;
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->_idx, 2);
+
+    // Zoom: seven steps in reach the limit, ⤢ goes back, five steps out reach the floor.
+    const std::vector<std::pair<int, double>> adimlar = {
+        {1, 1.25}, {1, 1.5625}, {1, 1.953125}, {1, 2.44140625}, {1, 3.0517578125}, {1, 3.814697265625},
+        {1, 4.0},  {1, 4.0},    {0, 1.0},      {-1, 0.8},       {-1, 0.64},         {-1, 0.512},
+        {-1, 0.4096}, {-1, 0.4}, {-1, 0.4}};
+    for (const auto& [yon, beklenen] : adimlar) {
+        p->_yakinlas(yon);
+        EXPECT_DOUBLE_EQ(p->_zoom, beklenen) << yon;
+    }
+    p->_yakinlas(0);
+    p->_yakinlas(1);
+    p->_yakinlas(1);
+
+    // Paging stops at both ends; the zoom stays from page to page.
+    p->_idx = 6;
+    p->_git(1);
+    EXPECT_EQ(p->_idx, 6);
+    EXPECT_EQ(p->_baslik->text(), "7 / 7   ·   dort.pdf");
+    p->_git(-1);
+    EXPECT_EQ(p->_idx, 5);
+    p->_idx = 0;
+    p->_git(-1);
+    EXPECT_EQ(p->_idx, 0);
+    EXPECT_DOUBLE_EQ(p->_zoom, 1.5625);
+
+    // An answer to an older request is dropped.
+    ASSERT_TRUE(bekle([&] { return p->_img_ref.has_value(); }));
+    const QSizeF gosterilen = p->_img_ref->deviceIndependentSize();
+    p->_bas(OnizlemeAnahtari{OnizlemeAnahtari::Yer::pencere, p->_istek - 1}, duz(7, 7));
+    EXPECT_EQ(p->_img_ref->deviceIndependentSize(), gosterilen);
+
+    // _ayir_buyut on the open window moves it and keeps its zoom.
+    o.sayfa->_ayir_buyut(2);
+    EXPECT_EQ(o.sayfa->_ayir_buyuk, p);
+    EXPECT_EQ(p->_idx, 2);
+    EXPECT_DOUBLE_EQ(p->_zoom, 1.5625);
+
+    // A turn in the window turns the pool's own record; four turns come back to 0.
+    // The previewed page's pane renders again.
+    const long long pane_once = o.sayfa->_ayir_onizleme_istek;
+    p->_dondur();
+    EXPECT_EQ(v[2].rotation, 90);
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_istek, pane_once + 1);
+    for (int i = 0; i < 3; ++i)
+        p->_dondur();
+    EXPECT_EQ(v[2].rotation, 0);
+
+    // Pages deleted in the main window: the window shows what is now at its
+    // position, the last page when the pool got shorter, and closes when it is empty.
+    p->_idx = 5;
+    v.erase(v.begin() + 5);
+    p->_yenile();
+    EXPECT_EQ(p->_baslik->text(), "6 / 6   ·   dort.pdf");
+    v.erase(v.begin() + 3, v.end());
+    p->_yenile();
+    EXPECT_EQ(p->_idx, 2);
+    EXPECT_EQ(p->_baslik->text(), "3 / 3   ·   sekiller.pdf");
+    v.clear();
+    p->_git(1);
+    ASSERT_TRUE(bekle([&] { return p.isNull(); }));
+    EXPECT_FALSE(o.sayfa->_ayir_buyuk);
+}
+
+TEST(AyirSayfasi, KapatilanPencereYenidenSifirYakinlikleAcilir)
+{
+    Ortam o;
+    o.yukle({o.pdf("iki.pdf", 2)});
+    // Space with no previewed page: the first page.
+    o.sayfa->_ayir_buyut();
+    QPointer<OnizlemePenceresi> p = o.sayfa->_ayir_buyuk;
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->_idx, 0);
+    p->_yakinlas(1);
+    // The keys work anywhere in the window once it has the focus (120 ms after opening).
+    ASSERT_TRUE(bekle([&] { return QApplication::activeWindow() == p; }));
+    QTest::keyClick(p, Qt::Key_Right);
+    EXPECT_EQ(p->_idx, 1);
+    QTest::keyClick(p, Qt::Key_Escape);
+    ASSERT_TRUE(bekle([&] { return p.isNull(); }));
+    o.sayfa->_ayir_buyut(1);
+    ASSERT_TRUE(o.sayfa->_ayir_buyuk);
+    EXPECT_DOUBLE_EQ(o.sayfa->_ayir_buyuk->_zoom, 1.0);
+    EXPECT_EQ(o.sayfa->_ayir_buyuk->_idx, 1);
+}
+
+TEST(AyirSayfasi, GizliPanelResimIstemezGosterilinceSekseniMilisaniyeSonraCizer)
+{
+    std::optional<Ortam> o(std::in_place);
+    o->yukle({sekilli_pdf(*o)});
+    ASSERT_TRUE(bekle([&] { return o->hepsi_resimli(); }));
+
+    o->sayfa->_onizleme_gizle_goster();
+    EXPECT_EQ(o->sayfa->_onizleme_btn->text(), "👁 Önizleme (kapalı)");
+    EXPECT_FALSE(o->sayfa->_ayir_sag->isVisible());
+    EXPECT_FALSE(o->kabuk.ayarlar()._ayar_oku("onizleme_acik", true));
+    dinlen(100);
+    const long long once = o->sayfa->_servis->cizilen_sayisi();
+    o->sayfa->_ayir_onizle(1);
+    dinlen(300);
+    EXPECT_EQ(o->sayfa->_servis->cizilen_sayisi(), once);
+    EXPECT_TRUE(onizleme_boyutu(*o).isEmpty());
+
+    // Showing it renders the previewed page once the layout settled.
+    o->sayfa->_onizleme_gizle_goster();
+    EXPECT_EQ(o->sayfa->_onizleme_btn->text(), "👁 Önizleme");
+    EXPECT_TRUE(onizleme_boyutu(*o).isEmpty());
+    ASSERT_TRUE(bekle([&] { return !onizleme_boyutu(*o).isEmpty(); }));
+    const QSize genis = onizleme_boyutu(*o);
+    EXPECT_NEAR(genis.width(), 2 * genis.height(), 2);
+
+    // The choice is remembered: a page built now starts hidden.
+    o->sayfa->_onizleme_gizle_goster();
+    o.reset();
+    Ortam yeni;
+    EXPECT_EQ(yeni.sayfa->_onizleme_btn->text(), "👁 Önizleme (kapalı)");
+    EXPECT_FALSE(yeni.sayfa->_ayir_sag->isVisible());
+    yeni.sayfa->_onizleme_gizle_goster();   // leaves the setting as the other tests expect it
 }
