@@ -8,7 +8,6 @@
 #include "donusturucu/donusum_hatasi.hpp"
 #include "organizer/havuz_yazici.hpp"
 #include "organizer/yazilan_hedefler.hpp"
-#include "pdf/belge.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +16,6 @@ using namespace nurvela;
 using namespace nurvela::test;
 
 namespace {
-
-// Every page's text and /Rotate, "<text>@<rotate>".
-std::vector<std::string> sayfalar(const fs::path& pdf)
-{
-    const pdf::Belge b = pdf::Belge::ac(pdf);
-    std::vector<std::string> s;
-    for (int i = 0; i < b.sayfa_sayisi(); ++i)
-        s.push_back(sayfa_metni(pdf, i) + "@" + std::to_string(b.dondurme(i)));
-    return s;
-}
 
 // The message of the DonusumHatasi that `is` throws; fails the test otherwise.
 template <class Is>
@@ -51,7 +40,7 @@ TEST(HavuzYazici, BirlestirSirayiVeAyniSayfayiIkiKezYazar)
     std::vector<std::pair<int, int>> ilerleme;
     sayfalari_birlestir({{k / "b.pdf", 1}, {k / "a.pdf", 2}, {k / "a.pdf", 0}, {k / "a.pdf", 2}}, k / "c.pdf",
                         [&](int y, int t) { ilerleme.emplace_back(y, t); });
-    EXPECT_EQ(sayfalar(k / "c.pdf"), (std::vector<std::string>{"B 2@0", "A 3@0", "A 1@0", "A 3@0"}));
+    EXPECT_EQ(sayfa_ozetleri(k / "c.pdf"), (std::vector<std::string>{"B 2@0", "A 3@0", "A 1@0", "A 3@0"}));
     EXPECT_EQ(ilerleme, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
 }
 
@@ -64,13 +53,13 @@ TEST(HavuzYazici, DondurmeSayfaninKendisineEklenir)
         {k / "d.pdf", 0, 90}, {k / "d.pdf", 1, 270}, {k / "d.pdf", 1, 90}, {k / "d.pdf", 2, 0}, {k / "d.pdf", 0, 0}};
     const std::vector<std::string> beklenen = {"Dik@90", "Yan@0", "Yan@180", "Ters@180", "Dik@0"};
     sayfalari_birlestir(havuz, k / "c.pdf");
-    EXPECT_EQ(sayfalar(k / "c.pdf"), beklenen);
+    EXPECT_EQ(sayfa_ozetleri(k / "c.pdf"), beklenen);
 
     fs::create_directory(k / "ayri");
     const AyriKayitSonucu s = sayfalari_ayri_yaz(havuz, k / "ayri", "D");
     EXPECT_EQ(s.kaydedilen, 5);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(sayfalar(k / "ayri" / sayfa_dosya_adi("D", i, 5)), std::vector<std::string>{beklenen[i]});
+        EXPECT_EQ(sayfa_ozetleri(k / "ayri" / sayfa_dosya_adi("D", i, 5)), std::vector<std::string>{beklenen[i]});
 }
 
 TEST(HavuzYazici, SayfaDosyaAdlari)
@@ -111,8 +100,8 @@ TEST(HavuzYazici, AyriKayitOkunamayanKaynagiAtlar)
     EXPECT_EQ(s.atlananlar[2], std::make_pair(4, std::string("a.pdf: 8. sayfa artık yok.")));
     std::map<std::string, std::string> yazilan = klasordeki_dosyalar(k / "ayri");
     EXPECT_EQ(yazilan.size(), 2u);
-    EXPECT_EQ(sayfalar(k / "ayri" / "Evrak_001.pdf"), std::vector<std::string>{"A 1@0"});
-    EXPECT_EQ(sayfalar(k / "ayri" / "Evrak_004.pdf"), std::vector<std::string>{"A 2@0"});
+    EXPECT_EQ(sayfa_ozetleri(k / "ayri" / "Evrak_001.pdf"), std::vector<std::string>{"A 1@0"});
+    EXPECT_EQ(sayfa_ozetleri(k / "ayri" / "Evrak_004.pdf"), std::vector<std::string>{"A 2@0"});
 }
 
 // The merged save stops at the first failure and writes nothing.
@@ -159,7 +148,7 @@ TEST(HavuzYazici, TemizlendiktenSonraBirKezDahaKaydeder)
         fs::create_directory(k / "sonra");
     });
     EXPECT_EQ(cagri, 1);
-    EXPECT_EQ(sayfalar(k / "sonra" / "c.pdf"), std::vector<std::string>{"A 1@0"});
+    EXPECT_EQ(sayfa_ozetleri(k / "sonra" / "c.pdf"), std::vector<std::string>{"A 1@0"});
 
     cagri = 0;
     EXPECT_EQ(hata_metni([&] { sayfalari_birlestir({{k / "a.pdf", 0}}, k / "yok" / "c.pdf", {}, [&] { ++cagri; }); }),
@@ -184,7 +173,7 @@ TEST(HavuzYazici, KendiKaynaginaYazar)
     pdf_yaz(k / "a.pdf", 3, "A");
     pdf_yaz(k / "b.pdf", 1, "B");
     sayfalari_birlestir({{k / "a.pdf", 2}, {k / "b.pdf", 0}, {k / "a.pdf", 0, 90}}, k / "a.pdf");
-    EXPECT_EQ(sayfalar(k / "a.pdf"), (std::vector<std::string>{"A 3@0", "B 1@0", "A 1@90"}));
+    EXPECT_EQ(sayfa_ozetleri(k / "a.pdf"), (std::vector<std::string>{"A 3@0", "B 1@0", "A 1@90"}));
 
     // Per page: Rapor_001.pdf's page goes to Rapor_002.pdf and the other way round.
     pdf_yaz(k / "Rapor_001.pdf", 1, "Bir");
@@ -192,8 +181,8 @@ TEST(HavuzYazici, KendiKaynaginaYazar)
     const AyriKayitSonucu s = sayfalari_ayri_yaz(
         {{k / "Rapor_002.pdf", 0}, {k / "." / "Rapor_001.pdf", 0}}, k.yol(), "Rapor");
     EXPECT_EQ(s.kaydedilen, 2);
-    EXPECT_EQ(sayfalar(k / "Rapor_001.pdf"), std::vector<std::string>{"Iki 1@0"});
-    EXPECT_EQ(sayfalar(k / "Rapor_002.pdf"), std::vector<std::string>{"Bir 1@0"});
+    EXPECT_EQ(sayfa_ozetleri(k / "Rapor_001.pdf"), std::vector<std::string>{"Iki 1@0"});
+    EXPECT_EQ(sayfa_ozetleri(k / "Rapor_002.pdf"), std::vector<std::string>{"Bir 1@0"});
 }
 
 TEST(YazilanHedefler, BirHedefeTekIs)
