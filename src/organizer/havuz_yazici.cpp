@@ -60,6 +60,7 @@ std::string neden(const std::exception_ptr& hata)
 HavuzKaynaklari::Acilis HavuzKaynaklari::acilis(const fs::path& yol, bool bellekte)
 {
     Acilis a;
+    a.bellekte = bellekte;
     try {
         a.belge = dogrulanmis_ac(yol, bellekte);
     } catch (...) {
@@ -70,36 +71,22 @@ HavuzKaynaklari::Acilis HavuzKaynaklari::acilis(const fs::path& yol, bool bellek
 
 const pdf::Belge& HavuzKaynaklari::ac(const fs::path& yol)
 {
-    const Acilis* a = nullptr;
-    if (!bellekte_.empty()) {
-        const auto it = bellekte_.find(hedef_anahtari(yol));
-        if (it != bellekte_.end())
-            a = &it->second;
+    auto it = acik_.find(yol);
+    if (it == acik_.end()) {
+        if (!tumunu_tut_)
+            std::erase_if(acik_, [](const auto& a) { return !a.second.bellekte; });
+        it = acik_.emplace(yol, acilis(yol, false)).first;
     }
-    if (!a) {
-        if (yol != son_yol_ || (!son_.belge && !son_.hata)) {
-            birak();   // one source open at a time
-            son_ = acilis(yol, false);
-            son_yol_ = yol;
-        }
-        a = &son_;
-    }
-    if (a->hata)
-        std::rethrow_exception(a->hata);
-    return *a->belge;
+    if (it->second.hata)
+        std::rethrow_exception(it->second.hata);
+    return *it->second.belge;
 }
 
 void HavuzKaynaklari::bellege_al(const fs::path& yol)
 {
-    const std::u16string anahtar = hedef_anahtari(yol);
-    if (!bellekte_.count(anahtar))
-        bellekte_.emplace(anahtar, acilis(yol, true));
-}
-
-void HavuzKaynaklari::birak()
-{
-    son_ = {};
-    son_yol_.clear();
+    const auto it = acik_.find(yol);
+    if (it == acik_.end() || !it->second.bellekte)
+        acik_.insert_or_assign(yol, acilis(yol, true));
 }
 
 void _sayfa_kopyala(pdf::SayfaKopyalayici& hedef_doc, HavuzKaynaklari& kaynaklar, const YazilacakSayfa& veri)
@@ -141,7 +128,7 @@ void sayfalari_birlestir(const std::vector<YazilacakSayfa>& sayfalar, const fs::
         throw DonusumHatasi("Havuz boş!");
     pdf::Belge yeni = pdf::Belge::yeni();
     {
-        HavuzKaynaklari kaynaklar;
+        HavuzKaynaklari kaynaklar(true);
         pdf::SayfaKopyalayici kopyalayici(yeni, pdf::YerImleri::yok);
         const int toplam = static_cast<int>(sayfalar.size());
         for (int i = 0; i < toplam; ++i) {

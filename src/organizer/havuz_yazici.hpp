@@ -34,10 +34,16 @@ using Temizle = std::function<void()>;
 using Ilerleme = std::function<void(int yapilan, int toplam)>;
 
 // The source files of one save job, opened and checked when a page asks for them.
-// One opening serves consecutive records of the same file; a file that could not
-// be opened is not tried again while the records after it keep naming it.
+// A file stays open while the records after it keep naming it; a file that could
+// not be opened is not tried again meanwhile.
 class HavuzKaynaklari {
 public:
+    // tumunu_tut: every file stays open until the job ends, so pages of files that
+    // take turns share their fonts and images in the output (for one output
+    // document, whose copier holds every source until bitir() anyway). Otherwise
+    // only the latest record's file stays open, and those read into memory.
+    explicit HavuzKaynaklari(bool tumunu_tut = false) : tumunu_tut_(tumunu_tut) {}
+
     // The opening of `yol`, checked as the front door checks a PDF (there, readable,
     // no password, a sound page tree). Throws DonusumHatasi "<name>: …".
     const pdf::Belge& ac(const std::filesystem::path& yol);
@@ -46,18 +52,15 @@ public:
     // source that the job is about to overwrite. A failure is kept and thrown by ac().
     void bellege_al(const std::filesystem::path& yol);
 
-    // Closes the opening of consecutive records (kept files stay).
-    void birak();
-
 private:
     struct Acilis {
         std::optional<pdf::Belge> belge;
         std::exception_ptr hata;
+        bool bellekte = false;
     };
     static Acilis acilis(const std::filesystem::path& yol, bool bellekte);
-    std::map<std::u16string, Acilis> bellekte_;
-    std::filesystem::path son_yol_;
-    Acilis son_;
+    std::map<std::filesystem::path, Acilis> acik_;
+    bool tumunu_tut_;
 };
 
 // Appends `veri`'s page to the copier's document with the user's rotation added to

@@ -8,6 +8,7 @@
 #include "donusturucu/donusum_hatasi.hpp"
 #include "organizer/havuz_yazici.hpp"
 #include "organizer/yazilan_hedefler.hpp"
+#include "pdf/tutamak.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,12 @@ std::string hata_metni(Is is)
     return {};
 }
 
+int nesne_sayisi(const fs::path& pdf)
+{
+    const pdf::Belge b = pdf::Belge::ac(pdf);
+    return pdf::mu([&](fz_context* c) { return pdf_xref_len(c, b.pdf()); });
+}
+
 } // namespace
 
 TEST(HavuzYazici, BirlestirSirayiVeAyniSayfayiIkiKezYazar)
@@ -42,6 +49,25 @@ TEST(HavuzYazici, BirlestirSirayiVeAyniSayfayiIkiKezYazar)
                         [&](int y, int t) { ilerleme.emplace_back(y, t); });
     EXPECT_EQ(sayfa_ozetleri(k / "c.pdf"), (std::vector<std::string>{"B 2@0", "A 3@0", "A 1@0", "A 3@0"}));
     EXPECT_EQ(ilerleme, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+}
+
+// Pages of two files taking turns share each file's font, as pages in a row do.
+TEST(HavuzYazici, SiraylaGelenDosyalarKaynaklariniPaylasir)
+{
+    GeciciKlasor k;
+    pdf_yaz(k / "a.pdf", 4, "A");
+    pdf_yaz(k / "b.pdf", 4, "B");
+    std::vector<YazilacakSayfa> sirali, donusumlu;
+    for (const char* ad : {"a.pdf", "b.pdf"})
+        for (int i = 0; i < 4; ++i)
+            sirali.push_back({k / ad, i});
+    for (int i = 0; i < 4; ++i)
+        for (const char* ad : {"a.pdf", "b.pdf"})
+            donusumlu.push_back({k / ad, i});
+    sayfalari_birlestir(sirali, k / "sirali.pdf");
+    sayfalari_birlestir(donusumlu, k / "donusumlu.pdf");
+    EXPECT_EQ(sayfa_ozetleri(k / "donusumlu.pdf").size(), 8u);
+    EXPECT_EQ(nesne_sayisi(k / "donusumlu.pdf"), nesne_sayisi(k / "sirali.pdf"));
 }
 
 // The user's rotation goes on top of the page's own, in both kinds of save.
