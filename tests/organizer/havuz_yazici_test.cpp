@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace fs = std::filesystem;
 using namespace nurvela;
 using namespace nurvela::test;
@@ -236,4 +239,26 @@ TEST(YazilanHedefler, BirHedefeTekIs)
         EXPECT_FALSE(h.ayir({k / "b.pdf"}));
     }
     EXPECT_TRUE(h.ayir({k / "a.pdf", k / "b.pdf", k / "c.pdf"}));
+}
+
+// Jobs racing for one target: never two holders at once.
+TEST(YazilanHedefler, YarisanIslerdenBiriTutar)
+{
+    YazilanHedefler h;
+    std::atomic<int> icerde{0}, en_cok{0}, kazanan{0};
+    std::vector<std::thread> isler;
+    for (int t = 0; t < 4; ++t)
+        isler.emplace_back([&, t] {
+            for (int i = 0; i < 2000; ++i) {
+                if (auto r = h.ayir({t % 2 ? "hedef.pdf" : "./HEDEF.pdf"})) {
+                    en_cok = std::max(en_cok.load(), ++icerde);
+                    ++kazanan;
+                    --icerde;
+                }
+            }
+        });
+    for (std::thread& i : isler)
+        i.join();
+    EXPECT_EQ(en_cok, 1);
+    EXPECT_GT(kazanan, 0);
 }
