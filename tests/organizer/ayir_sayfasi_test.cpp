@@ -8,10 +8,13 @@
 #include "organizer/ayir_tuvali.hpp"
 #include "organizer/kabul_metni.hpp"
 #include "organizer/onizleme_penceresi.hpp"
+#include "organizer/taban_adi_penceresi.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsView>
+#include <QLineEdit>
+#include <QTimer>
 #include <QButtonGroup>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -732,4 +735,185 @@ TEST(AyirSayfasi, GizliPanelResimIstemezGosterilinceSekseniMilisaniyeSonraCizer)
     EXPECT_EQ(yeni.sayfa->_onizleme_btn->text(), "👁 Önizleme (kapalı)");
     EXPECT_FALSE(yeni.sayfa->_ayir_sag->isVisible());
     yeni.sayfa->_onizleme_gizle_goster();   // leaves the setting as the other tests expect it
+}
+
+// --- saving the pool -------------------------------------------------------------
+
+namespace {
+
+// Answers the base-name dialog once it is open: types `ad` and presses "Kaydet",
+// or, with no name, closes it with its close control.
+void taban_cevapla(std::optional<QString> ad)
+{
+    QTimer::singleShot(0, [ad] {
+        ASSERT_TRUE(bekle([] { return dynamic_cast<TabanAdiPenceresi*>(QApplication::activeModalWidget()) != nullptr; }));
+        auto* p = static_cast<TabanAdiPenceresi*>(QApplication::activeModalWidget());
+        EXPECT_EQ(p->windowTitle(), "Dosya Adı Belirle");
+        EXPECT_EQ(p->size(), QSize(400, 165));
+        EXPECT_EQ(p->giris()->placeholderText(), "Dosya adı yazın... (Boş bırakılabilir)");
+        if (!ad) {
+            p->close();
+            return;
+        }
+        p->giris()->setText(*ad);
+        QTest::mouseClick(p->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+}
+
+bool toast_var(const Ortam& o, const QString& mesaj)
+{
+    return std::any_of(o.kabuk.toastlar.begin(), o.kabuk.toastlar.end(),
+                       [&](const auto& t) { return t.mesaj == mesaj; });
+}
+
+} // namespace
+
+TEST(AyirSayfasi, BosHavuzHicDiyalogAcmadanUyarir)
+{
+    Ortam o;
+    o.sayfa->_ayir_birlestir_kaydet();
+    o.sayfa->_ayir_ayri_kaydet();
+    ASSERT_EQ(o.kabuk.toastlar.size(), 2u);
+    for (const auto& t : o.kabuk.toastlar) {
+        EXPECT_EQ(t.mesaj, "Havuz boş!");
+        EXPECT_EQ(t.renk, RENK.uyari);
+    }
+    EXPECT_TRUE(o.kabuk.sahte_diyaloglar().sorular.empty());
+}
+
+TEST(AyirSayfasi, AyriAyriKayitTabanAdiylaNumaralanir)
+{
+    Ortam o;
+    o.yukle({o.pdf("on_iki.pdf", 12)});
+    GeciciKlasor cikti;
+    const struct {
+        std::optional<QString> yazilan;
+        std::string onek;
+    } durumlar[] = {{QString(), "Evrak_"}, {QStringLiteral("  Rapor  "), "Rapor_"}};
+    for (const auto& d : durumlar) {
+        for (const auto& e : fs::directory_iterator(cikti.yol()))
+            fs::remove(e.path());
+        o.sayfa->_ayir_durum->clear();
+        o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(cikti.yol());
+        taban_cevapla(d.yazilan);
+        o.sayfa->_ayir_ayri_kaydet();
+        ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_durum->text() == "✔ 12 dosya kaydedildi."; }));
+        std::vector<std::string> adlar;
+        for (const auto& [ad, icerik] : klasordeki_dosyalar(cikti.yol()))
+            adlar.push_back(ad);
+        ASSERT_EQ(adlar.size(), 12u);
+        EXPECT_EQ(adlar.front(), d.onek + "001.pdf");
+        EXPECT_EQ(adlar.back(), d.onek + "012.pdf");
+        EXPECT_EQ(sayfa_ozetleri(cikti.yol() / (d.onek + "007.pdf")), std::vector<std::string>{"on_iki.pdf 7@0"});
+    }
+    EXPECT_TRUE(toast_var(o, TOAST_VARSAYILAN));
+    const auto& soru = o.kabuk.sahte_diyaloglar().sorular.back();
+    EXPECT_EQ(soru.tur, "klasor");
+    EXPECT_EQ(soru.baslik, "Sayfalar hangi klasöre kaydedilsin?");
+    EXPECT_TRUE(o.sayfa->_ayir_progress->isHidden());
+
+    // Closing the name dialog without "Kaydet" writes nothing.
+    for (const auto& e : fs::directory_iterator(cikti.yol()))
+        fs::remove(e.path());
+    o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(cikti.yol());
+    taban_cevapla(std::nullopt);
+    o.sayfa->_ayir_ayri_kaydet();
+    dinlen(300);
+    EXPECT_TRUE(klasordeki_dosyalar(cikti.yol()).empty());
+}
+
+TEST(AyirSayfasi, BirlesikKayitSiraVeDondurmeyiYazar)
+{
+    Ortam o;
+    const fs::path donuk = o.k / "donuk.pdf";
+    pdf_yaz(donuk, {{595, 842, "Donuk", 90}});
+    o.yukle({o.pdf("uc.pdf", 3), donuk});
+    auto& v = o.sayfa->_ayir_verileri;
+    // The pool reordered and turned: page 3 first, page 1 a quarter turn, the page
+    // stored at 90 turned 270 more.
+    std::swap(v[0], v[2]);
+    v[2].rotation = 90;
+    v[3].rotation = 270;
+    const fs::path hedef = o.k / "Birlesik";
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(hedef);
+    o.sayfa->_ayir_birlestir_kaydet();
+    ASSERT_TRUE(bekle([&] { return toast_var(o, TOAST_VARSAYILAN); }));
+    EXPECT_EQ(sayfa_ozetleri(o.k / "Birlesik.pdf"),
+              (std::vector<std::string>{"uc.pdf 3@0", "uc.pdf 2@0", "uc.pdf 1@90", "Donuk@0"}));
+    const auto& soru = o.kabuk.sahte_diyaloglar().sorular.back();
+    EXPECT_EQ(soru.baslik, "Birleştirip Kaydet");
+    EXPECT_EQ(soru.onerilen_ad, "Birlestirilmis_Evrak.pdf");
+    EXPECT_EQ(soru.filtre, "PDF Dosyası (*.pdf)");
+
+    // Onto one of the pool's own sources, which the render service holds open.
+    o.kabuk.toastlar.clear();
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(o.k / "uc.pdf");
+    o.sayfa->_ayir_birlestir_kaydet();
+    ASSERT_TRUE(bekle([&] { return toast_var(o, TOAST_VARSAYILAN); }));
+    EXPECT_EQ(sayfa_ozetleri(o.k / "uc.pdf").size(), 4u);
+}
+
+TEST(AyirSayfasi, SilinenKaynakBirlesikKaydiDurdururAyriKaydaBoslukBirakir)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 2), o.pdf("gidecek.pdf", 2), o.pdf("c.pdf", 1)});
+    fs::remove(o.k / "gidecek.pdf");
+
+    const fs::path hedef = o.k / "hepsi.pdf";
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(hedef);
+    o.sayfa->_ayir_birlestir_kaydet();
+    ASSERT_TRUE(bekle([&] { return !o.kabuk.toastlar.empty(); }));
+    const auto& t = o.kabuk.toastlar.back();
+    EXPECT_TRUE(t.mesaj.startsWith("❌ ")) << t.mesaj.toStdString();
+    EXPECT_TRUE(t.mesaj.contains("gidecek.pdf")) << t.mesaj.toStdString();
+    EXPECT_LE(t.mesaj.size(), 2 + 60);
+    EXPECT_EQ(t.renk, RENK.tehlike);
+    EXPECT_FALSE(fs::exists(hedef));
+    EXPECT_NE(dosya_oku(baslangic().HATA_GUNLUGU).find("Birleştirip kaydetme: hepsi.pdf"), std::string::npos);
+    EXPECT_TRUE(o.sayfa->_ayir_progress->isHidden());
+
+    GeciciKlasor cikti;
+    o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(cikti.yol());
+    taban_cevapla(QStringLiteral("S"));
+    o.sayfa->_ayir_ayri_kaydet();
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_durum->text() == "✔ 3 dosya kaydedildi."; }));
+    std::vector<std::string> adlar;
+    for (const auto& [ad, icerik] : klasordeki_dosyalar(cikti.yol()))
+        adlar.push_back(ad);
+    EXPECT_EQ(adlar, (std::vector<std::string>{"S_001.pdf", "S_002.pdf", "S_005.pdf"}));
+
+    // Nothing written at all is a failure, not "✅ İşlem Tamamlandı".
+    o.sayfa->_ayir_temizle();
+    o.yukle({o.pdf("tek.pdf", 1)});
+    fs::remove(o.k / "tek.pdf");
+    o.kabuk.toastlar.clear();
+    o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(cikti.yol());
+    taban_cevapla(QStringLiteral("Yok"));
+    o.sayfa->_ayir_ayri_kaydet();
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_durum->text() == "✔ 0 dosya kaydedildi."; }));
+    ASSERT_TRUE(bekle([&] { return !o.kabuk.toastlar.empty(); }));
+    EXPECT_EQ(o.kabuk.toastlar.back().renk, RENK.tehlike);
+    EXPECT_FALSE(toast_var(o, TOAST_VARSAYILAN));
+}
+
+TEST(AyirSayfasi, IkinciKayitYazilmaktaOlanDosyayaYazmaz)
+{
+    Ortam o;
+    o.yukle({o.pdf("yuz.pdf", 150)});
+    const fs::path hedef = o.k / "ortak.pdf";
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(hedef);
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(o.k / "ORTAK.pdf");   // one file where names fold
+    o.sayfa->_ayir_birlestir_kaydet();
+    o.sayfa->_ayir_birlestir_kaydet();
+    ASSERT_FALSE(o.kabuk.toastlar.empty());
+    EXPECT_EQ(o.kabuk.toastlar.front().mesaj, "⚠ ORTAK.pdf şu anda başka bir kayıtta yazılıyor.");
+    EXPECT_EQ(o.kabuk.toastlar.front().renk, RENK.uyari);
+    ASSERT_TRUE(bekle([&] { return toast_var(o, TOAST_VARSAYILAN); }));
+    EXPECT_EQ(sayfa_ozetleri(hedef).size(), 150u);
+    EXPECT_FALSE(fs::exists(o.k / "ORTAK.pdf"));
+    // Once the job is over the target is free again.
+    o.kabuk.toastlar.clear();
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(hedef);
+    o.sayfa->_ayir_birlestir_kaydet();
+    ASSERT_TRUE(bekle([&] { return toast_var(o, TOAST_VARSAYILAN); }));
 }
