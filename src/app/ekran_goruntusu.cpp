@@ -13,6 +13,8 @@
 #include "app/uygulama.hpp"
 #include "merge/birlestir_sayfasi.hpp"
 #include "organizer/ayir_sayfasi.hpp"
+#include "organizer/onizleme_penceresi.hpp"
+#include "organizer/taban_adi_penceresi.hpp"
 #include "payroll/maas_sayfasi.hpp"
 #include "ortak/dosya.hpp"
 #include "pdf/kayit.hpp"
@@ -172,6 +174,45 @@ void duzenle_ornegi(NurvelaUI& ui, const fs::path& klasor)
     sayfa->_ayir_kaydirma->setValue(sayfa->_ayir_kaydirma->maximum() / 2);
     for (int i = 0; i < 600 && !hazir(); ++i)
         QTest::qWait(50);
+    // One of the photos in the preview pane.
+    sayfa->_ayir_onizle(21);
+    for (int i = 0; i < 200 && sayfa->_ayir_onizleme_lbl->pixmap().isNull(); ++i)
+        QTest::qWait(50);
+}
+
+// The organizer's own windows: the preview window on the previewed page at zoom
+// 1.0 and two steps in, and the base-name dialog of the per-page save.
+bool duzenle_pencereleri(NurvelaUI& ui, const fs::path& klasor)
+{
+    auto* sayfa = dynamic_cast<AyirSayfasi*>(ui.ayir_frame);
+    if (!sayfa)
+        return true;
+    bool tamam = true;
+    sayfa->_ayir_buyut();
+    const QPointer<OnizlemePenceresi> p = sayfa->_ayir_buyuk;
+    const auto cizilince = [&] {
+        QTest::qWait(100);
+        for (int i = 0; i < 200 && p && (!p->_img_ref || sayfa->_servis->bekleyen_istek_sayisi() > 0); ++i)
+            QTest::qWait(50);
+        QTest::qWait(200);
+    };
+    cizilince();
+    if (p)
+        tamam &= kaydet(p->grab(), klasor, "8_onizleme_penceresi.png");
+    for (int adim = 0; adim < 2 && p; ++adim)
+        p->_yakinlas(1);
+    cizilince();
+    if (p) {
+        tamam &= kaydet(p->grab(), klasor, "8_onizleme_penceresi_iki_adim_yakin.png");
+        p->close();
+    }
+
+    auto* taban = new TabanAdiPenceresi(&ui);
+    taban->show();
+    QTest::qWait(50);
+    tamam &= kaydet(taban->grab(), klasor, "9_taban_adi.png");
+    taban->close();
+    return tamam;
 }
 
 // Answers the payroll mode's output question with a folder of our own, and opens
@@ -283,6 +324,7 @@ int main(int argc, char** argv)
         ui._mod_degistir(Mod::ayir);
         QTest::qWait(50);
         const QPixmap ana = ui.grab();
+        tamam &= duzenle_pencereleri(ui, klasor);
 
         ui._ayarlar_penceresi();
         QTest::qWait(50);
