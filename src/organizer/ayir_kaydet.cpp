@@ -46,7 +46,7 @@ QString kullaniciya(const std::exception_ptr& hata)
 std::optional<YazilanHedefler::Rezervasyon> AyirSayfasi::hedefleri_ayir(const std::vector<fs::path>& hedefler)
 {
     fs::path dolu;
-    std::optional<YazilanHedefler::Rezervasyon> r = yazilanlar_.ayir(hedefler, &dolu);
+    std::optional<YazilanHedefler::Rezervasyon> r = yazilanlar.ayir(hedefler, &dolu);
     if (!r)
         kabuk_.toast(QStringLiteral("⚠ %1 şu anda başka bir kayıtta yazılıyor.").arg(qyol(dolu.filename())),
                      RENK.uyari);

@@ -143,6 +143,7 @@ public:
     QTimer _ayir_ciz_after;   // the pending debounced redraw, while active
     QGraphicsSimpleTextItem* _ayir_bos_id = nullptr;
     bool _onizleme_acik = true;
+    YazilanHedefler yazilanlar;             // the files the save jobs are writing now
     QTimer _ayir_onizleme_after;            // the pending single-click preview, while active
     QPointer<OnizlemePenceresi> _ayir_buyuk;   // the one preview window, while it exists
 
@@ -202,7 +203,6 @@ private:
     std::optional<YazilanHedefler::Rezervasyon> hedefleri_ayir(const std::vector<std::filesystem::path>& hedefler);
 
     Izgara izgara_;
-    YazilanHedefler yazilanlar_;
     QGridLayout* ayir_f_ = nullptr;   // this page's grid: the pool and the preview pane
     QWidget* sol_ = nullptr;
     QTimer nobetci_;

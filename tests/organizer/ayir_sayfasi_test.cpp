@@ -899,21 +899,35 @@ TEST(AyirSayfasi, SilinenKaynakBirlesikKaydiDurdururAyriKaydaBoslukBirakir)
 TEST(AyirSayfasi, IkinciKayitYazilmaktaOlanDosyayaYazmaz)
 {
     Ortam o;
-    o.yukle({o.pdf("yuz.pdf", 150)});
-    const fs::path hedef = o.k / "ortak.pdf";
-    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(hedef);
-    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(o.k / "ORTAK.pdf");   // one file where names fold
+    o.yukle({o.pdf("iki.pdf", 2)});
+    // A job is writing ortak.pdf and Parca_002.pdf.
+    std::optional<YazilanHedefler::Rezervasyon> yazan =
+        o.sayfa->yazilanlar.ayir({o.k / "ortak.pdf", o.k / "Parca_002.pdf"});
+    ASSERT_TRUE(yazan);
+
+    // Another spelling of the same file, as Windows compares names.
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(o.k / "ORTAK.pdf");
     o.sayfa->_ayir_birlestir_kaydet();
-    o.sayfa->_ayir_birlestir_kaydet();
-    ASSERT_FALSE(o.kabuk.toastlar.empty());
-    EXPECT_EQ(o.kabuk.toastlar.front().mesaj, "⚠ ORTAK.pdf şu anda başka bir kayıtta yazılıyor.");
-    EXPECT_EQ(o.kabuk.toastlar.front().renk, RENK.uyari);
-    ASSERT_TRUE(bekle([&] { return toast_var(o, TOAST_VARSAYILAN); }));
-    EXPECT_EQ(sayfa_ozetleri(hedef).size(), 150u);
+    // One of the per-page save's names.
+    o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(o.k.yol());
+    taban_cevapla(QStringLiteral("Parca"));
+    o.sayfa->_ayir_ayri_kaydet();
+    ASSERT_EQ(o.kabuk.toastlar.size(), 2u);
+    EXPECT_EQ(o.kabuk.toastlar[0].mesaj, "⚠ ORTAK.pdf şu anda başka bir kayıtta yazılıyor.");
+    EXPECT_EQ(o.kabuk.toastlar[1].mesaj, "⚠ Parca_002.pdf şu anda başka bir kayıtta yazılıyor.");
+    EXPECT_EQ(o.kabuk.toastlar[1].renk, RENK.uyari);
+    dinlen(200);
     EXPECT_FALSE(fs::exists(o.k / "ORTAK.pdf"));
-    // Once the job is over the target is free again.
-    o.kabuk.toastlar.clear();
-    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(hedef);
-    o.sayfa->_ayir_birlestir_kaydet();
-    ASSERT_TRUE(bekle([&] { return toast_var(o, TOAST_VARSAYILAN); }));
+    EXPECT_FALSE(fs::exists(o.k / "Parca_001.pdf"));
+
+    // Once that job is over the target is free again, and a finished save frees its own.
+    yazan.reset();
+    for (int tur = 0; tur < 2; ++tur) {
+        o.kabuk.toastlar.clear();
+        o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(o.k / "ortak.pdf");
+        o.sayfa->_ayir_birlestir_kaydet();
+        ASSERT_TRUE(bekle([&] { return toast_var(o, TOAST_VARSAYILAN); }));
+    }
+    ASSERT_TRUE(bekle([&] { return o.sayfa->yazilanlar.ayir({o.k / "ortak.pdf"}).has_value(); }));
+    EXPECT_EQ(sayfa_ozetleri(o.k / "ortak.pdf").size(), 2u);
 }
