@@ -590,6 +590,7 @@ TEST(AyirSayfasi, CiftTiklamaSayfayiPanelVePencereIcinBirerKezCizdirir)
     ASSERT_TRUE(o.sayfa->_ayir_buyuk);
     OnizlemePenceresi& p = *o.sayfa->_ayir_buyuk;
     ASSERT_TRUE(bekle([&] { return p._img_ref.has_value(); }));
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_servis->cizilen_sayisi() >= once + 3; }));
     dinlen(400);
     EXPECT_EQ(o.sayfa->_servis->cizilen_sayisi(), once + 3);
 
