@@ -9,6 +9,7 @@
 #include "app/diyaloglar.hpp"
 #include "app/durum.hpp"
 #include "app/hata_metni.hpp"
+#include "app/kabul.hpp"
 #include "app/stil.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hata_aciklama.hpp"
@@ -59,14 +60,10 @@ void AyirSayfasi::_ayir_birlestir_kaydet()
         kabuk_.toast(QStringLiteral("Havuz boş!"), RENK.uyari);
         return;
     }
-    std::optional<fs::path> hedef = kabuk_.diyaloglar().kayit_yeri_sec(
-        kabuk_.pencere(), QStringLiteral("Birleştirip Kaydet"), kabuk_._son_klasor(),
-        QStringLiteral("Birlestirilmis_Evrak.pdf"), QStringLiteral("PDF Dosyası (*.pdf)"));
+    const std::optional<fs::path> hedef =
+        pdf_kayit_yeri_sec(kabuk_, QStringLiteral("Birleştirip Kaydet"), QStringLiteral("Birlestirilmis_Evrak.pdf"));
     if (!hedef)
         return;
-    if (!hedef->has_extension())
-        *hedef += ".pdf";
-    kabuk_._son_klasor_yaz(*hedef);
     std::optional<YazilanHedefler::Rezervasyon> rezervasyon = hedefleri_ayir({*hedef});
     if (!rezervasyon)
         return;
