@@ -15,6 +15,8 @@
 #include "organizer/ayir_sayfasi.hpp"
 #include "organizer/ayir_tuvali.hpp"
 #include "organizer/numaraya_tasi_penceresi.hpp"
+#include "organizer/onizleme_penceresi.hpp"
+#include "organizer/taban_adi_penceresi.hpp"
 #include "payroll/maas_sayfasi.hpp"
 #include "ortak/dosya.hpp"
 #include "pdf/kayit.hpp"
@@ -177,6 +179,45 @@ void duzenle_ornegi(NurvelaUI& ui, const fs::path& klasor)
     sayfa->_ayir_kaydirma->setValue(sayfa->_ayir_kaydirma->maximum() / 2);
     for (int i = 0; i < 600 && !hazir(); ++i)
         QTest::qWait(50);
+    // One of the photos in the preview pane.
+    sayfa->_ayir_onizle(21);
+    for (int i = 0; i < 200 && sayfa->_ayir_onizleme_lbl->pixmap().isNull(); ++i)
+        QTest::qWait(50);
+}
+
+// The organizer's own windows: the preview window on the previewed page at zoom
+// 1.0 and two steps in, and the base-name dialog of the per-page save.
+bool duzenle_pencereleri(NurvelaUI& ui, const fs::path& klasor)
+{
+    auto* sayfa = dynamic_cast<AyirSayfasi*>(ui.ayir_frame);
+    if (!sayfa)
+        return true;
+    bool tamam = true;
+    sayfa->_ayir_buyut();
+    const QPointer<OnizlemePenceresi> p = sayfa->_ayir_buyuk;
+    const auto cizilince = [&] {
+        QTest::qWait(100);
+        for (int i = 0; i < 200 && p && (!p->_img_ref || sayfa->_servis->bekleyen_istek_sayisi() > 0); ++i)
+            QTest::qWait(50);
+        QTest::qWait(200);
+    };
+    cizilince();
+    if (p)
+        tamam &= kaydet(p->grab(), klasor, "8_onizleme_penceresi.png");
+    for (int adim = 0; adim < 2 && p; ++adim)
+        p->_yakinlas(1);
+    cizilince();
+    if (p) {
+        tamam &= kaydet(p->grab(), klasor, "8_onizleme_penceresi_iki_adim_yakin.png");
+        p->close();
+    }
+
+    auto* taban = new TabanAdiPenceresi(&ui);
+    taban->show();
+    QTest::qWait(50);
+    tamam &= kaydet(taban->grab(), klasor, "9_taban_adi.png");
+    taban->close();
+    return tamam;
 }
 
 // The organizer's commands as a user meets them, on the pool of duzenle_ornegi:
@@ -228,14 +269,14 @@ bool duzenle_komut_ornekleri(NurvelaUI& ui, const fs::path& klasor)
 
     const QPoint bos(sayfa->_ayir_hucre_konum(1).x - AYIR_BOSLUK / 2, AYIR_BOSLUK + hh / 2);
     sayfa->_ayir_secim_temizle();
-    menuyle(bos, "8_menu_bos_alan.png");
-    menuyle(merkez(3), "8_menu_sayfa.png");
+    menuyle(bos, "10_menu_bos_alan.png");
+    menuyle(merkez(3), "10_menu_sayfa.png");
     sayfa->_ayir_secili.clear();
     for (int i : {1, 2, 6})
         sayfa->_ayir_secili.insert(sayfa->_ayir_verileri[static_cast<std::size_t>(i)].id);
     sayfa->_ayir_stiller_tazele();
-    menuyle(merkez(2), "8_menu_secim.png", QStringLiteral("Sil (3)"));
-    menuyle(merkez(5), "8_menu_secim_disi_sayfa.png", QStringLiteral("buraya taşı"));
+    menuyle(merkez(2), "10_menu_secim.png", QStringLiteral("Sil (3)"));
+    menuyle(merkez(5), "10_menu_secim_disi_sayfa.png", QStringLiteral("buraya taşı"));
 
     // The three selected pages carried to the gap in front of page 4, the button
     // still held (kept clear of the edges, where the view would scroll).
@@ -245,7 +286,7 @@ bool duzenle_komut_ornekleri(NurvelaUI& ui, const fs::path& klasor)
     fare(QEvent::MouseMove, merkez(6) + QPoint(-20, -20), Qt::LeftButton);
     fare(QEvent::MouseMove, hedef, Qt::LeftButton);
     QTest::qWait(50);
-    tamam &= kaydet(ui.grab(), klasor, "9_surukleme.png");
+    tamam &= kaydet(ui.grab(), klasor, "11_surukleme.png");
     fare(QEvent::MouseButtonRelease, hedef, Qt::LeftButton);
     sayfa->_ayir_geri_al();
 
@@ -255,7 +296,7 @@ bool duzenle_komut_ornekleri(NurvelaUI& ui, const fs::path& klasor)
     fare(QEvent::MouseButtonPress, kement_bas, Qt::LeftButton);
     fare(QEvent::MouseMove, kement_son, Qt::LeftButton);
     QTest::qWait(50);
-    tamam &= kaydet(ui.grab(), klasor, "9_kement.png");
+    tamam &= kaydet(ui.grab(), klasor, "11_kement.png");
     fare(QEvent::MouseButtonRelease, kement_son, Qt::LeftButton);
     QTest::qWait(50);
 
@@ -264,9 +305,9 @@ bool duzenle_komut_ornekleri(NurvelaUI& ui, const fs::path& klasor)
     if (auto* p = acik_pencere<NumarayaTasiPenceresi>()) {
         p->giris->setText(QStringLiteral("12"));
         QTest::qWait(50);
-        tamam &= kaydet(p->grab(), klasor, "10_numaraya_tasi.png");
+        tamam &= kaydet(p->grab(), klasor, "12_numaraya_tasi.png");
         tamam &= kaydet(ustune(ui.grab(), p, p->pos() - ui.mapToGlobal(QPoint(0, 0))), klasor,
-                        "10_numaraya_tasi_pencere_ustunde.png");
+                        "12_numaraya_tasi_pencere_ustunde.png");
         p->close();
     }
     sayfa->_ayir_secim_temizle();
@@ -382,6 +423,7 @@ int main(int argc, char** argv)
         ui._mod_degistir(Mod::ayir);
         QTest::qWait(50);
         const QPixmap ana = ui.grab();
+        tamam &= duzenle_pencereleri(ui, klasor);
 
         ui._ayarlar_penceresi();
         QTest::qWait(50);

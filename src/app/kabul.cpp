@@ -37,4 +37,17 @@ std::vector<std::filesystem::path> evrak_sec(Kabuk& kabuk)
     return secilenler;
 }
 
+std::optional<std::filesystem::path> pdf_kayit_yeri_sec(Kabuk& kabuk, const QString& baslik,
+                                                       const QString& onerilen_ad)
+{
+    std::optional<std::filesystem::path> hedef = kabuk.diyaloglar().kayit_yeri_sec(
+        kabuk.pencere(), baslik, kabuk._son_klasor(), onerilen_ad, QStringLiteral("PDF Dosyası (*.pdf)"));
+    if (!hedef)
+        return std::nullopt;
+    if (!hedef->has_extension())
+        *hedef += ".pdf";
+    kabuk._son_klasor_yaz(*hedef);
+    return hedef;
+}
+
 } // namespace nurvela

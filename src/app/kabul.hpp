@@ -4,7 +4,10 @@
 
 #include "donusturucu/uzantilar.hpp"
 
+#include <QString>
+
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace nurvela {
@@ -27,5 +30,11 @@ bool uzantisi_mi(const std::filesystem::path& yol, const char* uzanti);
 // kinds or every file, starting in the last folder, which the first chosen file
 // then becomes. Empty when cancelled. UI thread.
 std::vector<std::filesystem::path> evrak_sec(Kabuk& kabuk);
+
+// The save dialog of a merged PDF: one filter "PDF Dosyası", ".pdf" added to a
+// name typed without an extension, starting in the last folder, which the chosen
+// file's folder then becomes. Empty when cancelled. UI thread.
+std::optional<std::filesystem::path> pdf_kayit_yeri_sec(Kabuk& kabuk, const QString& baslik,
+                                                       const QString& onerilen_ad);
 
 } // namespace nurvela

@@ -219,14 +219,10 @@ void BirlestirSayfasi::_birlestir_isle()
         kabuk_.toast(QStringLiteral("Liste boş!"), RENK.uyari);
         return;
     }
-    std::optional<fs::path> hedef = kabuk_.diyaloglar().kayit_yeri_sec(
-        kabuk_.pencere(), QStringLiteral("Birleştirilen Evrakları Kaydet"), kabuk_._son_klasor(),
-        QStringLiteral("Toplu_Birlesim.pdf"), QStringLiteral("PDF Dosyası (*.pdf)"));
+    const std::optional<fs::path> hedef = pdf_kayit_yeri_sec(
+        kabuk_, QStringLiteral("Birleştirilen Evrakları Kaydet"), QStringLiteral("Toplu_Birlesim.pdf"));
     if (!hedef)
         return;
-    if (!hedef->has_extension())
-        *hedef += ".pdf";
-    kabuk_._son_klasor_yaz(*hedef);
     durum_yaz(_birlestir_durum, QStringLiteral("⏳ Birleştiriliyor..."), GRI50);
     is_baslat("Birleştirme", kabuk_.is_baglami(),
               [sayfa = QPointer<BirlestirSayfasi>(this), durum = QPointer<QLabel>(_birlestir_durum),

@@ -9,6 +9,7 @@ int komut_sikistir(const Argumanlar&);
 int komut_sigdir(const Argumanlar&);
 int komut_parcala(const Argumanlar&);
 int komut_maas(const Argumanlar&);
+int komut_sayfalar(const Argumanlar&);
 
 const std::vector<Komut>& komutlar()
 {
@@ -22,6 +23,10 @@ const std::vector<Komut>& komutlar()
         {"parcala", "KAYNAK MB [KORU...]", "PDF'i sayfa aralıklarına böler; parçaların yolları", komut_parcala},
         {"maas", "KAYNAK_KLASOR CIKTI_KLASORU [--guclu] [--sureler] [--eszamanli N]",
          "Maaş evrakını türe göre birleştirir, sıkıştırır, HYS sınırlarına sığdırır; işlem günlüğünü yazar", komut_maas},
+        {"sayfalar", "HEDEF KAYNAK [-s SAYFALAR] [KAYNAK [-s SAYFALAR]]... | --tek-tek KLASOR TABAN KAYNAK [-s SAYFALAR]...",
+         "Seçilen sayfaları sırayla tek PDF'e ya da sayfa başına bir PDF'e (TABAN_001.pdf...) yazar; SAYFALAR "
+         "örneği 3,1-2@90 (@: sayfanın kendi döndürmesine eklenen derece); sayfa ya da dosya sayısını yazar",
+         komut_sayfalar},
     };
     return tablo;
 }

@@ -129,7 +129,7 @@ void AyirSayfasi::_onizleme_baslat(const SayfaKaydi& veri)
 void AyirSayfasi::_onizleme_bas(const RenderAnahtari& anahtar, const QImage& gorsel)
 {
     const auto* a = std::get_if<OnizlemeAnahtari>(&anahtar);
-    if (!a || a->sayac != _ayir_onizleme_istek)
+    if (!a || a->yer != OnizlemeAnahtari::Yer::yan || a->sayac != _ayir_onizleme_istek)
         return;
     if (gorsel.isNull()) {
         _ayir_onizleme_img.reset();

@@ -290,7 +290,6 @@ QWidget* AyirSayfasi::havuz_cercevesi_yap(QWidget* ust)
 
 QWidget* AyirSayfasi::kaydet_satiri_yap(QWidget* ust)
 {
-    // The two saves come with saving the pool.
     auto* satir_w = new QWidget(ust);
     auto* satir = satir_kur(satir_w, 10);
     const auto buyuk = [&](const QString& metin, const char* renk) {
@@ -302,8 +301,10 @@ QWidget* AyirSayfasi::kaydet_satiri_yap(QWidget* ust)
         satir->addWidget(d, 1);
         return d;
     };
-    buyuk(QStringLiteral("💾 Tümünü Birleştir && Kaydet"), RENK.basari);
-    buyuk(QStringLiteral("📂 Ayrı Ayrı Kaydet"), RENK.ayir);
+    connect(buyuk(QStringLiteral("💾 Tümünü Birleştir && Kaydet"), RENK.basari), &QPushButton::clicked, this,
+            [this] { _ayir_birlestir_kaydet(); });
+    connect(buyuk(QStringLiteral("📂 Ayrı Ayrı Kaydet"), RENK.ayir), &QPushButton::clicked, this,
+            [this] { _ayir_ayri_kaydet(); });
     return satir_w;
 }
 

@@ -14,6 +14,7 @@
 #include "organizer/onbellek.hpp"
 #include "organizer/sayfa_kaydi.hpp"
 #include "organizer/surukle_kaydi.hpp"
+#include "organizer/yazilan_hedefler.hpp"
 
 #include <QPixmap>
 #include <QPointer>
@@ -48,6 +49,7 @@ namespace nurvela {
 
 class AyirTuvali;
 class OnizlemePenceresi;
+struct YazilacakSayfa;
 
 inline constexpr int AYIR_NOBET_MS = 1500;   // the thumbnail watchdog's period
 inline constexpr int ONIZLEME_MIN_PX = 260;   // narrowest preview pane
@@ -200,6 +202,7 @@ public:
     QTimer _ayir_ciz_after;   // the pending debounced redraw, while active
     QGraphicsSimpleTextItem* _ayir_bos_id = nullptr;
     bool _onizleme_acik = true;
+    YazilanHedefler yazilanlar;             // the files the save jobs are writing now
     QTimer _ayir_onizleme_after;            // the pending single-click preview, while active
     QPointer<OnizlemePenceresi> _ayir_buyuk;   // the one preview window, while it exists
 
@@ -245,6 +248,18 @@ private:
     static void _ayir_sayfalari_cikar(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QLabel> durum,
                                       QPointer<QProgressBar> bar, std::shared_ptr<KucukResimServisi> servis,
                                       const std::vector<std::filesystem::path>& dosyalar);
+
+    // The save jobs, on their own threads (ayir_kaydet.cpp).
+    static void _ayir_birlestir_thread(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QProgressBar> bar,
+                                       std::shared_ptr<KucukResimServisi> servis, const std::filesystem::path& hedef,
+                                       const std::vector<YazilacakSayfa>& sayfalar);
+    static void _ayir_ayri_thread(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QProgressBar> bar,
+                                  QPointer<QLabel> durum, std::shared_ptr<KucukResimServisi> servis,
+                                  const std::filesystem::path& klasor, const std::string& taban,
+                                  const std::vector<YazilacakSayfa>& sayfalar);
+    // Reserves a save's targets; when another job is writing one of them, says so
+    // in a warning toast and returns nothing.
+    std::optional<YazilanHedefler::Rezervasyon> hedefleri_ayir(const std::vector<std::filesystem::path>& hedefler);
 
     Izgara izgara_;
     QGridLayout* ayir_f_ = nullptr;   // this page's grid: the pool and the preview pane

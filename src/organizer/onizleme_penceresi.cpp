@@ -285,10 +285,16 @@ void OnizlemePenceresi::_yenile()
 void OnizlemePenceresi::_bas(const RenderAnahtari& anahtar, const QImage& gorsel)
 {
     const auto* a = std::get_if<OnizlemeAnahtari>(&anahtar);
-    if (!a || a->sayac != _istek || !isVisible())
+    if (!a || a->yer != OnizlemeAnahtari::Yer::pencere || a->sayac != _istek || !isVisible())
         return;
     if (gorsel.isNull())
         return;   // the failure is in the error log; the last image stays
+    // The point of the page in the middle of the view stays there through a zoom
+    // step or a page turn: a reader zooming into a corner keeps looking at it.
+    const QRectF eski = _tuval->sceneRect();
+    const QPointF orta = _tuval->mapToScene(_tuval->viewport()->rect().center());
+    const double fx = eski.width() > 0 ? orta.x() / eski.width() : 0.5;
+    const double fy = eski.height() > 0 ? orta.y() / eski.height() : 0.5;
     _img_ref = QPixmap::fromImage(gorsel);
     const QSizeF boyut = _img_ref->deviceIndependentSize();
     const int w = std::max(static_cast<int>(boyut.width()), _tuval->viewport()->width());
@@ -301,6 +307,7 @@ void OnizlemePenceresi::_bas(const RenderAnahtari& anahtar, const QImage& gorsel
     _img_id->setOffset(-std::floor(boyut.width() / 2), -std::floor(boyut.height() / 2));
     _img_id->setPos(w / 2, h / 2);
     _tuval->scene()->setSceneRect(0, 0, w, h);
+    _tuval->centerOn(fx * w, fy * h);
 }
 
 } // namespace nurvela

@@ -92,6 +92,14 @@ const std::vector<Komut> komutlar = {
     {"sikistir guclu", false, [](const std::string& s, const fs::path& k) { return std::vector<std::string>{"sikistir", "guclu", s, utf8(k / "cikti.pdf")}; }},
     {"sigdir", false, [](const std::string& s, const fs::path& k) { return std::vector<std::string>{"sigdir", s, utf8(k / "cikti.pdf"), "1"}; }},
     {"parcala", false, [](const std::string& s, const fs::path&) { return std::vector<std::string>{"parcala", s, "0,01"}; }},
+    {"sayfalar", false,
+     [](const std::string& s, const fs::path& k) {
+         return std::vector<std::string>{"sayfalar", utf8(k / "cikti.pdf"), utf8(k / "saglam.pdf"), s};
+     }},
+    {"sayfalar --tek-tek", false,
+     [](const std::string& s, const fs::path& k) {
+         return std::vector<std::string>{"sayfalar", "--tek-tek", utf8(k), "R", utf8(k / "saglam.pdf"), s};
+     }},
 };
 
 } // namespace
@@ -164,6 +172,8 @@ TEST(BozukGirdi, YazilamayanHedefTurkceAdlandirilir)
         {{"birlestir", klasor, a}, "Dosya yazılamadı: klasor.pdf (bu adda bir klasör var)."},
         {{"donustur", a, yok}, "Dosya yazılamadı: c.pdf (klasör bulunamadı)."},
         {{"donustur", a, klasor}, "Dosya yazılamadı: klasor.pdf (bu adda bir klasör var)."},
+        {{"sayfalar", yok, a}, "Dosya yazılamadı: c.pdf (klasör bulunamadı)."},
+        {{"sayfalar", klasor, a, "-s", "2"}, "Dosya yazılamadı: klasor.pdf (bu adda bir klasör var)."},
     };
     const auto once = klasordeki_dosyalar(k.yol());
     for (const auto& d : durumlar) {

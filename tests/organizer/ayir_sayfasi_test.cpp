@@ -7,8 +7,14 @@
 #include "organizer/ayir_sayfasi.hpp"
 #include "organizer/ayir_tuvali.hpp"
 #include "organizer/kabul_metni.hpp"
+#include "organizer/onizleme_penceresi.hpp"
+#include "organizer/taban_adi_penceresi.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QTimer>
 #include <QButtonGroup>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -432,4 +438,430 @@ TEST(AyirSayfasiYogunEkran, KucukResimlerCihazPikseliyleCizilir)
     EXPECT_NEAR(p.height(), 842 * z, 1);
     EXPECT_LE(s.resim->sceneBoundingRect().height(), hh - AYIR_ETIKET_H - 8 + 1);
     EXPECT_EQ(AyirSayfasi::_ayir_thumb_bayt(p), std::int64_t{p.width()} * p.height() * 4);
+}
+
+// --- the preview pane and the preview window -------------------------------------
+
+namespace {
+
+// Three pages told apart by their shapes: tall, wide, square.
+fs::path sekilli_pdf(Ortam& o)
+{
+    const fs::path p = o.k / "sekiller.pdf";
+    pdf_yaz(p, {{300, 600, "A"}, {600, 300, "B"}, {400, 400, "C"}});
+    return p;
+}
+
+QSize onizleme_boyutu(const Ortam& o)
+{
+    const QPixmap p = o.sayfa->_ayir_onizleme_lbl->pixmap();
+    return p.isNull() ? QSize() : p.deviceIndependentSize().toSize();
+}
+
+void dinlen(int ms)
+{
+    bekle([] { return false; }, std::chrono::milliseconds(ms));
+}
+
+QImage duz(int w, int h)
+{
+    QImage g(w, h, QImage::Format_RGB888);
+    g.fill(Qt::white);
+    return g;
+}
+
+} // namespace
+
+TEST(AyirSayfasi, OnizlemePaneliYalnizEnYeniIstegiGosterir)
+{
+    Ortam o;
+    o.yukle({sekilli_pdf(o)});
+    const auto& v = o.sayfa->_ayir_verileri;
+
+    // Quick clicks on pages 1, 2 and 3: only the square page 3 ends in the pane.
+    for (int i : {0, 1, 2})
+        o.sayfa->_ayir_onizle(i);
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_id, v[2].id);
+    ASSERT_TRUE(bekle([&] { return !onizleme_boyutu(o).isEmpty() && o.sayfa->_servis->bekleyen_istek_sayisi() == 0; }));
+    dinlen(100);
+    const QSize kare = onizleme_boyutu(o);
+    EXPECT_NEAR(kare.width(), kare.height(), 2) << kare.width() << "x" << kare.height();
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_lbl->text(), "");
+
+    // Whatever order the answers come in, only the newest request's is shown.
+    const long long n = o.sayfa->_ayir_onizleme_istek;
+    using Y = OnizlemeAnahtari::Yer;
+    o.sayfa->_onizleme_bas(OnizlemeAnahtari{Y::yan, n}, duz(30, 10));
+    o.sayfa->_onizleme_bas(OnizlemeAnahtari{Y::yan, n - 1}, duz(10, 30));
+    o.sayfa->_onizleme_bas(OnizlemeAnahtari{Y::pencere, n}, duz(11, 11));
+    EXPECT_EQ(onizleme_boyutu(o), QSize(30, 10));
+    // A failed render of the newest request says so.
+    o.sayfa->_onizleme_bas(OnizlemeAnahtari{Y::yan, n}, QImage());
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_lbl->text(), "Önizleme yüklenemedi.");
+    EXPECT_TRUE(o.sayfa->_ayir_onizleme_lbl->pixmap().isNull());
+}
+
+TEST(AyirSayfasi, CiftTiklamaSayfayiPanelVePencereIcinBirerKezCizdirir)
+{
+    Ortam o;
+    o.yukle({sekilli_pdf(o)});
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    dinlen(200);
+    const long long once = o.sayfa->_servis->cizilen_sayisi();
+
+    // A click previews 180 ms later, not at once.
+    o.sayfa->_ayir_onizleme_gecikmeli(0);
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_id, std::nullopt);
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_onizleme_id.has_value(); }));
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_servis->cizilen_sayisi() == once + 1; }));
+
+    // A double click inside the delay: the pane and the window, once each.
+    o.sayfa->_ayir_onizleme_gecikmeli(1);
+    o.sayfa->_ayir_onizleme_iptal();
+    o.sayfa->_ayir_onizle(1);
+    o.sayfa->_ayir_buyut(1);
+    ASSERT_TRUE(o.sayfa->_ayir_buyuk);
+    OnizlemePenceresi& p = *o.sayfa->_ayir_buyuk;
+    ASSERT_TRUE(bekle([&] { return p._img_ref.has_value(); }));
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_servis->cizilen_sayisi() >= once + 3; }));
+    dinlen(400);
+    EXPECT_EQ(o.sayfa->_servis->cizilen_sayisi(), once + 3);
+
+    // The window leaves the main window usable.
+    EXPECT_FALSE(p.isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(p.windowTitle(), "Sayfa Önizleme");
+    EXPECT_EQ(p._baslik->text(), "2 / 3   ·   sekiller.pdf");
+    // The wide page, centred in a scroll region at least as large as the view.
+    const QRectF bolge = p._tuval->sceneRect();
+    EXPECT_GE(bolge.width(), p._tuval->viewport()->width());
+    EXPECT_EQ(p._img_id->pos(), QPointF(std::floor(bolge.width() / 2), std::floor(bolge.height() / 2)));
+    const QSizeF resim = p._img_ref->deviceIndependentSize();
+    EXPECT_NEAR(resim.width(), 2 * resim.height(), 2);
+}
+
+TEST(AyirSayfasi, OnizlemePenceresiSayfalarYakinlastirirDondururVeHavuzuIzler)
+{
+    Ortam o;
+    o.yukle({sekilli_pdf(o), o.pdf("dort.pdf", 4)});
+    auto& v = o.sayfa->_ayir_verileri;
+    o.sayfa->_ayir_onizle(2);
+    // With no position the window opens on the previewed page.
+    o.sayfa->_ayir_buyut();
+    QPointer<OnizlemePenceresi> p = o.sayfa->_ayir_buyuk;
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->_idx, 2);
+
+    // Zoom: seven steps in reach the limit, ⤢ goes back, five steps out reach the floor.
+    const std::vector<std::pair<int, double>> adimlar = {
+        {1, 1.25}, {1, 1.5625}, {1, 1.953125}, {1, 2.44140625}, {1, 3.0517578125}, {1, 3.814697265625},
+        {1, 4.0},  {1, 4.0},    {0, 1.0},      {-1, 0.8},       {-1, 0.64},         {-1, 0.512},
+        {-1, 0.4096}, {-1, 0.4}, {-1, 0.4}};
+    for (const auto& [yon, beklenen] : adimlar) {
+        p->_yakinlas(yon);
+        EXPECT_DOUBLE_EQ(p->_zoom, beklenen) << yon;
+    }
+    p->_yakinlas(0);
+    p->_yakinlas(1);
+    p->_yakinlas(1);
+
+    // Paging stops at both ends; the zoom stays from page to page.
+    p->_idx = 6;
+    p->_git(1);
+    EXPECT_EQ(p->_idx, 6);
+    EXPECT_EQ(p->_baslik->text(), "7 / 7   ·   dort.pdf");
+    p->_git(-1);
+    EXPECT_EQ(p->_idx, 5);
+    p->_idx = 0;
+    p->_git(-1);
+    EXPECT_EQ(p->_idx, 0);
+    EXPECT_DOUBLE_EQ(p->_zoom, 1.5625);
+
+    // An answer to an older request is dropped.
+    ASSERT_TRUE(bekle([&] { return p->_img_ref.has_value(); }));
+    const QSizeF gosterilen = p->_img_ref->deviceIndependentSize();
+    p->_bas(OnizlemeAnahtari{OnizlemeAnahtari::Yer::pencere, p->_istek - 1}, duz(7, 7));
+    EXPECT_EQ(p->_img_ref->deviceIndependentSize(), gosterilen);
+
+    // _ayir_buyut on the open window moves it and keeps its zoom.
+    o.sayfa->_ayir_buyut(2);
+    EXPECT_EQ(o.sayfa->_ayir_buyuk, p);
+    EXPECT_EQ(p->_idx, 2);
+    EXPECT_DOUBLE_EQ(p->_zoom, 1.5625);
+
+    // A turn in the window turns the pool's own record; four turns come back to 0.
+    // The previewed page's pane renders again.
+    const long long pane_once = o.sayfa->_ayir_onizleme_istek;
+    p->_dondur();
+    EXPECT_EQ(v[2].rotation, 90);
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_istek, pane_once + 1);
+    for (int i = 0; i < 3; ++i)
+        p->_dondur();
+    EXPECT_EQ(v[2].rotation, 0);
+
+    // Pages deleted in the main window: the window shows what is now at its
+    // position, the last page when the pool got shorter, and closes when it is empty.
+    p->_idx = 5;
+    v.erase(v.begin() + 5);
+    p->_yenile();
+    EXPECT_EQ(p->_baslik->text(), "6 / 6   ·   dort.pdf");
+    v.erase(v.begin() + 3, v.end());
+    p->_yenile();
+    EXPECT_EQ(p->_idx, 2);
+    EXPECT_EQ(p->_baslik->text(), "3 / 3   ·   sekiller.pdf");
+    v.clear();
+    p->_git(1);
+    ASSERT_TRUE(bekle([&] { return p.isNull(); }));
+    EXPECT_FALSE(o.sayfa->_ayir_buyuk);
+}
+
+TEST(AyirSayfasi, KapatilanPencereYenidenSifirYakinlikleAcilir)
+{
+    Ortam o;
+    o.yukle({o.pdf("iki.pdf", 2)});
+    // Space with no previewed page: the first page.
+    o.sayfa->_ayir_buyut();
+    QPointer<OnizlemePenceresi> p = o.sayfa->_ayir_buyuk;
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->_idx, 0);
+    p->_yakinlas(1);
+    // The keys work anywhere in the window once it has the focus (120 ms after opening).
+    ASSERT_TRUE(bekle([&] { return QApplication::activeWindow() == p; }));
+    QTest::keyClick(p, Qt::Key_Right);
+    EXPECT_EQ(p->_idx, 1);
+    QTest::keyClick(p, Qt::Key_Escape);
+    ASSERT_TRUE(bekle([&] { return p.isNull(); }));
+    o.sayfa->_ayir_buyut(1);
+    ASSERT_TRUE(o.sayfa->_ayir_buyuk);
+    EXPECT_DOUBLE_EQ(o.sayfa->_ayir_buyuk->_zoom, 1.0);
+    EXPECT_EQ(o.sayfa->_ayir_buyuk->_idx, 1);
+}
+
+TEST(AyirSayfasi, GizliPanelResimIstemezGosterilinceSekseniMilisaniyeSonraCizer)
+{
+    std::optional<Ortam> o(std::in_place);
+    o->yukle({sekilli_pdf(*o)});
+    ASSERT_TRUE(bekle([&] { return o->hepsi_resimli(); }));
+
+    o->sayfa->_onizleme_gizle_goster();
+    EXPECT_EQ(o->sayfa->_onizleme_btn->text(), "👁 Önizleme (kapalı)");
+    EXPECT_FALSE(o->sayfa->_ayir_sag->isVisible());
+    EXPECT_FALSE(o->kabuk.ayarlar()._ayar_oku("onizleme_acik", true));
+    dinlen(100);
+    const long long once = o->sayfa->_servis->cizilen_sayisi();
+    o->sayfa->_ayir_onizle(1);
+    dinlen(300);
+    EXPECT_EQ(o->sayfa->_servis->cizilen_sayisi(), once);
+    EXPECT_TRUE(onizleme_boyutu(*o).isEmpty());
+
+    // Showing it renders the previewed page once the layout settled.
+    o->sayfa->_onizleme_gizle_goster();
+    EXPECT_EQ(o->sayfa->_onizleme_btn->text(), "👁 Önizleme");
+    EXPECT_TRUE(onizleme_boyutu(*o).isEmpty());
+    ASSERT_TRUE(bekle([&] { return !onizleme_boyutu(*o).isEmpty(); }));
+    const QSize genis = onizleme_boyutu(*o);
+    EXPECT_NEAR(genis.width(), 2 * genis.height(), 2);
+
+    // The choice is remembered: a page built now starts hidden.
+    o->sayfa->_onizleme_gizle_goster();
+    o.reset();
+    Ortam yeni;
+    EXPECT_EQ(yeni.sayfa->_onizleme_btn->text(), "👁 Önizleme (kapalı)");
+    EXPECT_FALSE(yeni.sayfa->_ayir_sag->isVisible());
+    yeni.sayfa->_onizleme_gizle_goster();   // leaves the setting as the other tests expect it
+}
+
+// --- saving the pool -------------------------------------------------------------
+
+namespace {
+
+// Answers the base-name dialog once it is open: types `ad` and presses "Kaydet",
+// or, with no name, closes it with its close control.
+void taban_cevapla(std::optional<QString> ad)
+{
+    QTimer::singleShot(0, [ad] {
+        ASSERT_TRUE(bekle([] { return dynamic_cast<TabanAdiPenceresi*>(QApplication::activeModalWidget()) != nullptr; }));
+        auto* p = static_cast<TabanAdiPenceresi*>(QApplication::activeModalWidget());
+        EXPECT_EQ(p->windowTitle(), "Dosya Adı Belirle");
+        EXPECT_EQ(p->size(), QSize(400, 165));
+        EXPECT_EQ(p->giris()->placeholderText(), "Dosya adı yazın... (Boş bırakılabilir)");
+        if (!ad) {
+            p->close();
+            return;
+        }
+        p->giris()->setText(*ad);
+        QTest::mouseClick(p->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+}
+
+bool toast_var(const Ortam& o, const QString& mesaj)
+{
+    return std::any_of(o.kabuk.toastlar.begin(), o.kabuk.toastlar.end(),
+                       [&](const auto& t) { return t.mesaj == mesaj; });
+}
+
+} // namespace
+
+TEST(AyirSayfasi, BosHavuzHicDiyalogAcmadanUyarir)
+{
+    Ortam o;
+    o.sayfa->_ayir_birlestir_kaydet();
+    o.sayfa->_ayir_ayri_kaydet();
+    ASSERT_EQ(o.kabuk.toastlar.size(), 2u);
+    for (const auto& t : o.kabuk.toastlar) {
+        EXPECT_EQ(t.mesaj, "Havuz boş!");
+        EXPECT_EQ(t.renk, RENK.uyari);
+    }
+    EXPECT_TRUE(o.kabuk.sahte_diyaloglar().sorular.empty());
+}
+
+TEST(AyirSayfasi, AyriAyriKayitTabanAdiylaNumaralanir)
+{
+    Ortam o;
+    o.yukle({o.pdf("on_iki.pdf", 12)});
+    GeciciKlasor cikti;
+    const struct {
+        std::optional<QString> yazilan;
+        std::string onek;
+    } durumlar[] = {{QString(), "Evrak_"}, {QStringLiteral("  Rapor  "), "Rapor_"}};
+    for (const auto& d : durumlar) {
+        for (const auto& e : fs::directory_iterator(cikti.yol()))
+            fs::remove(e.path());
+        o.sayfa->_ayir_durum->clear();
+        o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(cikti.yol());
+        taban_cevapla(d.yazilan);
+        o.sayfa->_ayir_ayri_kaydet();
+        ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_durum->text() == "✔ 12 dosya kaydedildi."; }));
+        std::vector<std::string> adlar;
+        for (const auto& [ad, icerik] : klasordeki_dosyalar(cikti.yol()))
+            adlar.push_back(ad);
+        ASSERT_EQ(adlar.size(), 12u);
+        EXPECT_EQ(adlar.front(), d.onek + "001.pdf");
+        EXPECT_EQ(adlar.back(), d.onek + "012.pdf");
+        EXPECT_EQ(sayfa_ozetleri(cikti.yol() / (d.onek + "007.pdf")), std::vector<std::string>{"on_iki.pdf 7@0"});
+    }
+    EXPECT_TRUE(toast_var(o, TOAST_VARSAYILAN));
+    const auto& soru = o.kabuk.sahte_diyaloglar().sorular.back();
+    EXPECT_EQ(soru.tur, "klasor");
+    EXPECT_EQ(soru.baslik, "Sayfalar hangi klasöre kaydedilsin?");
+    EXPECT_TRUE(o.sayfa->_ayir_progress->isHidden());
+
+    // Closing the name dialog without "Kaydet" writes nothing.
+    for (const auto& e : fs::directory_iterator(cikti.yol()))
+        fs::remove(e.path());
+    o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(cikti.yol());
+    taban_cevapla(std::nullopt);
+    o.sayfa->_ayir_ayri_kaydet();
+    dinlen(300);
+    EXPECT_TRUE(klasordeki_dosyalar(cikti.yol()).empty());
+}
+
+TEST(AyirSayfasi, BirlesikKayitSiraVeDondurmeyiYazar)
+{
+    Ortam o;
+    const fs::path donuk = o.k / "donuk.pdf";
+    pdf_yaz(donuk, {{595, 842, "Donuk", 90}});
+    o.yukle({o.pdf("uc.pdf", 3), donuk});
+    auto& v = o.sayfa->_ayir_verileri;
+    // The pool reordered and turned: page 3 first, page 1 a quarter turn, the page
+    // stored at 90 turned 270 more.
+    std::swap(v[0], v[2]);
+    v[2].rotation = 90;
+    v[3].rotation = 270;
+    const fs::path hedef = o.k / "Birlesik";
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(hedef);
+    o.sayfa->_ayir_birlestir_kaydet();
+    ASSERT_TRUE(bekle([&] { return toast_var(o, TOAST_VARSAYILAN); }));
+    EXPECT_EQ(sayfa_ozetleri(o.k / "Birlesik.pdf"),
+              (std::vector<std::string>{"uc.pdf 3@0", "uc.pdf 2@0", "uc.pdf 1@90", "Donuk@0"}));
+    const auto& soru = o.kabuk.sahte_diyaloglar().sorular.back();
+    EXPECT_EQ(soru.baslik, "Birleştirip Kaydet");
+    EXPECT_EQ(soru.onerilen_ad, "Birlestirilmis_Evrak.pdf");
+    EXPECT_EQ(soru.filtre, "PDF Dosyası (*.pdf)");
+
+    // Onto one of the pool's own sources, which the render service holds open.
+    o.kabuk.toastlar.clear();
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(o.k / "uc.pdf");
+    o.sayfa->_ayir_birlestir_kaydet();
+    ASSERT_TRUE(bekle([&] { return toast_var(o, TOAST_VARSAYILAN); }));
+    EXPECT_EQ(sayfa_ozetleri(o.k / "uc.pdf").size(), 4u);
+}
+
+TEST(AyirSayfasi, SilinenKaynakBirlesikKaydiDurdururAyriKaydaBoslukBirakir)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 2), o.pdf("gidecek.pdf", 2), o.pdf("c.pdf", 1)});
+    fs::remove(o.k / "gidecek.pdf");
+
+    const fs::path hedef = o.k / "hepsi.pdf";
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(hedef);
+    o.sayfa->_ayir_birlestir_kaydet();
+    ASSERT_TRUE(bekle([&] { return !o.kabuk.toastlar.empty(); }));
+    const auto& t = o.kabuk.toastlar.back();
+    EXPECT_TRUE(t.mesaj.startsWith("❌ ")) << t.mesaj.toStdString();
+    EXPECT_TRUE(t.mesaj.contains("gidecek.pdf")) << t.mesaj.toStdString();
+    EXPECT_LE(t.mesaj.size(), 2 + 60);
+    EXPECT_EQ(t.renk, RENK.tehlike);
+    EXPECT_FALSE(fs::exists(hedef));
+    EXPECT_NE(dosya_oku(baslangic().HATA_GUNLUGU).find("Birleştirip kaydetme: hepsi.pdf"), std::string::npos);
+    EXPECT_TRUE(o.sayfa->_ayir_progress->isHidden());
+
+    GeciciKlasor cikti;
+    o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(cikti.yol());
+    taban_cevapla(QStringLiteral("S"));
+    o.sayfa->_ayir_ayri_kaydet();
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_durum->text() == "✔ 3 dosya kaydedildi."; }));
+    std::vector<std::string> adlar;
+    for (const auto& [ad, icerik] : klasordeki_dosyalar(cikti.yol()))
+        adlar.push_back(ad);
+    EXPECT_EQ(adlar, (std::vector<std::string>{"S_001.pdf", "S_002.pdf", "S_005.pdf"}));
+
+    // Nothing written at all is a failure, not "✅ İşlem Tamamlandı".
+    o.sayfa->_ayir_temizle();
+    o.yukle({o.pdf("tek.pdf", 1)});
+    fs::remove(o.k / "tek.pdf");
+    o.kabuk.toastlar.clear();
+    o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(cikti.yol());
+    taban_cevapla(QStringLiteral("Yok"));
+    o.sayfa->_ayir_ayri_kaydet();
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_durum->text() == "✔ 0 dosya kaydedildi."; }));
+    ASSERT_TRUE(bekle([&] { return !o.kabuk.toastlar.empty(); }));
+    EXPECT_EQ(o.kabuk.toastlar.back().renk, RENK.tehlike);
+    EXPECT_FALSE(toast_var(o, TOAST_VARSAYILAN));
+}
+
+TEST(AyirSayfasi, IkinciKayitYazilmaktaOlanDosyayaYazmaz)
+{
+    Ortam o;
+    o.yukle({o.pdf("iki.pdf", 2)});
+    // A job is writing ortak.pdf and Parca_002.pdf.
+    std::optional<YazilanHedefler::Rezervasyon> yazan =
+        o.sayfa->yazilanlar.ayir({o.k / "ortak.pdf", o.k / "Parca_002.pdf"});
+    ASSERT_TRUE(yazan);
+
+    // Another spelling of the same file, as Windows compares names.
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(o.k / "ORTAK.pdf");
+    o.sayfa->_ayir_birlestir_kaydet();
+    // One of the per-page save's names.
+    o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(o.k.yol());
+    taban_cevapla(QStringLiteral("Parca"));
+    o.sayfa->_ayir_ayri_kaydet();
+    ASSERT_EQ(o.kabuk.toastlar.size(), 2u);
+    EXPECT_EQ(o.kabuk.toastlar[0].mesaj, "⚠ ORTAK.pdf şu anda başka bir kayıtta yazılıyor.");
+    EXPECT_EQ(o.kabuk.toastlar[1].mesaj, "⚠ Parca_002.pdf şu anda başka bir kayıtta yazılıyor.");
+    EXPECT_EQ(o.kabuk.toastlar[1].renk, RENK.uyari);
+    dinlen(200);
+    EXPECT_FALSE(fs::exists(o.k / "ORTAK.pdf"));
+    EXPECT_FALSE(fs::exists(o.k / "Parca_001.pdf"));
+
+    // Once that job is over the target is free again, and a finished save frees its own.
+    yazan.reset();
+    for (int tur = 0; tur < 2; ++tur) {
+        o.kabuk.toastlar.clear();
+        o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(o.k / "ortak.pdf");
+        o.sayfa->_ayir_birlestir_kaydet();
+        ASSERT_TRUE(bekle([&] { return toast_var(o, TOAST_VARSAYILAN); }));
+    }
+    ASSERT_TRUE(bekle([&] { return o.sayfa->yazilanlar.ayir({o.k / "ortak.pdf"}).has_value(); }));
+    EXPECT_EQ(sayfa_ozetleri(o.k / "ortak.pdf").size(), 2u);
 }

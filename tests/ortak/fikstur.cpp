@@ -103,4 +103,13 @@ std::string sayfa_metni(const fs::path& pdf_yolu, int sayfa)
     return sonuc;
 }
 
+std::vector<std::string> sayfa_ozetleri(const fs::path& pdf)
+{
+    const Belge belge = Belge::ac(pdf);
+    std::vector<std::string> ozetler;
+    for (int i = 0; i < belge.sayfa_sayisi(); ++i)
+        ozetler.push_back(sayfa_metni(pdf, i) + "@" + std::to_string(belge.dondurme(i)));
+    return ozetler;
+}
+
 } // namespace nurvela::test

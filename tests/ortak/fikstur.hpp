@@ -37,6 +37,9 @@ std::map<std::string, std::string> klasordeki_dosyalar(const std::filesystem::pa
 // The text MuPDF extracts from one page (lines joined with '\n').
 std::string sayfa_metni(const std::filesystem::path& pdf, int sayfa);
 
+// Every page of `pdf` as "<text>@<its /Rotate>": order and turn at one glance.
+std::vector<std::string> sayfa_ozetleri(const std::filesystem::path& pdf);
+
 // A fresh empty folder under the system temp folder, removed by the destructor.
 using nurvela::GeciciKlasor;
 
