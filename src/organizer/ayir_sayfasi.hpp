@@ -129,8 +129,8 @@ public:
     void _ayir_buyut(std::optional<int> idx = std::nullopt);
     void _ayir_buyukten_dondu(const std::string& vid);
 
-    // --- page commands, menu, mouse and history (ayir_komutlar.cpp, ayir_menu.cpp,
-    //     ayir_fare.cpp, ayir_geri_al.cpp) -------------------------------------
+    // --- page commands, menu, mouse, keys and history (ayir_komutlar.cpp,
+    //     ayir_menu.cpp, ayir_fare.cpp, ayir_baglantilar.cpp, ayir_geri_al.cpp) --
     void _ayir_tumunu_sec();
     void _ayir_secim_temizle();
     // The one reorder: the selected pages as a block, in pool order, to `hedef`.

@@ -723,18 +723,17 @@ TEST(AyirKomutlari, KenardaTutulanSuruklemeOtomatikKaydirir)
 
     // Back in the middle: the next step is the last.
     o.surukle(orta);
-    bekle_ms(150);
+    EXPECT_TRUE(bekle([&] { return !o.sayfa->_ayir_kaydir_after.isActive(); }));
     const std::size_t durdu = degerler.size();
     bekle_ms(150);
     EXPECT_EQ(degerler.size(), durdu);
-    EXPECT_FALSE(o.sayfa->_ayir_kaydir_after.isActive());
 
     // At the edge again, then released: no step after the release.
     o.surukle(alt);
     EXPECT_TRUE(bekle([&] { return degerler.size() >= durdu + 2; }));
     o.birak(alt);
     EXPECT_EQ(o.sayfa->_ayir_kaydir_yon, 0);
-    bekle_ms(120);
+    EXPECT_TRUE(bekle([&] { return !o.sayfa->_ayir_kaydir_after.isActive(); }));
     const std::size_t birakti = degerler.size();
     bekle_ms(150);
     EXPECT_EQ(degerler.size(), birakti);
