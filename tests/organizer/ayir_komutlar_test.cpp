@@ -295,7 +295,9 @@ TEST(AyirKomutlari, NumarayaTasiPenceresi)
     // Refused: the warning, the entry emptied, the dialog still open.
     for (const char* yanlis : {"0", "11", "-3", "3.5", "abc", ""}) {
         p->giris->setText(QString::fromUtf8(yanlis));
+        const std::size_t toast_sayisi = o.kabuk.toastlar.size();
         QTest::keyClick(p->giris, Qt::Key_Return);
+        EXPECT_EQ(o.kabuk.toastlar.size(), toast_sayisi + 1) << "Enter applies once";
         ASSERT_NE(o.son_toast(), nullptr);
         EXPECT_EQ(o.son_toast()->mesaj, "1 ile 10 arasında bir sayı yazın") << yanlis;
         EXPECT_EQ(o.son_toast()->renk, RENK.uyari);
