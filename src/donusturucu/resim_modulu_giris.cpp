@@ -23,7 +23,7 @@ bool heic_hazirla()
 } // namespace
 } // namespace nurvela
 
-extern "C" __attribute__((visibility("default"))) const nurvela::ResimModulu* nurvela_resim_modulu()
+extern "C" const nurvela::ResimModulu* nurvela_resim_modulu()
 {
     using namespace nurvela;
     static const ResimModulu modul{
