@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 using namespace nurvela;
 using namespace nurvela::test;
 
+// A build without the module (where the image code is linked in) has none of these.
+#ifdef RESIM_MODULU_ADI
+
 namespace {
 
 void png_yaz(const fs::path& hedef)
@@ -75,7 +78,6 @@ TEST(ResimModulu, YalnizResimCozenKomutResimKutuphaneleriniYukler)
     }
 }
 
-#ifdef RESIM_MODULU_ADI
 // The copy beside the program is the one looked for first; a broken one is
 // reported, not passed over for the build tree's.
 TEST(ResimModulu, YuklenemeyenModulResimIsiniHatayla_PdfIsiniBasariylaBitirir)
