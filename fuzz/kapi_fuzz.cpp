@@ -8,6 +8,7 @@
 // seed inputs (small PDFs, images and texts made here) into that folder and ends.
 
 #include "donusturucu/donusturucu.hpp"
+#include "donusturucu/kurulum.hpp"
 #include "donusturucu/metin.hpp"
 #include "donusturucu/vips.hpp"
 #include "ortak/dosya.hpp"
@@ -138,6 +139,9 @@ void tohumlari_yaz(const fs::path& klasor)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     pdf::mupdf_uyarilarini_goster(false);
+    // The image module is loaded now, before the first input: its coverage counts
+    // from the start.
+    donusturucu_hazirla();
     ortam().donusturucu = std::make_unique<Donusturucu>(ortam().klasor.yol());
     if (const char* klasor = std::getenv("NURVELA_TOHUMLAR")) {
         tohumlari_yaz(klasor);

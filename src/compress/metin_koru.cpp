@@ -12,6 +12,7 @@
 // scaled and encoded on every core, and written back under the lock.
 
 #include "donusturucu/jpeg.hpp"
+#include "donusturucu/resim_modulu.hpp"
 #include "compress/ayni_dosya.hpp"
 #include "compress/kaynak.hpp"
 #include "compress/paralel.hpp"
@@ -131,6 +132,10 @@ void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesys
         throw SikistirmaHatasi("PDF okunamadı: " + utf8(kaynak.filename()));
     }
 
+    // Each image's failure leaves it as it was: an image module that cannot be
+    // loaded fails the file instead, before it could pass for done.
+    if (!resimler.empty())
+        resim_modulu();
     sirali_paralel<YeniResim>(
         static_cast<int>(resimler.size()),
         [&](int k) { return yeniden_kodla(belge, belge_kilidi, resimler[k], kalite, max_px); },

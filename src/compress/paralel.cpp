@@ -1,8 +1,6 @@
 #include "compress/paralel.hpp"
 
-#include "donusturucu/vips.hpp"
-
-#include <vips/vips.h>
+#include "donusturucu/resim_modulu.hpp"
 
 #include <mutex>
 
@@ -24,11 +22,12 @@ int eski_es_zamanlilik = 0; // libvips' setting before the first of them
 
 IsciOrtami::IsciOrtami()
 {
-    vips_hazirla();
+    const ResimModulu& resim = resim_modulu();
+    resim.vips_hazirla();
     std::lock_guard kilit(ortam_kilidi);
     if (ortam_sayisi++ == 0) {
-        eski_es_zamanlilik = vips_concurrency_get();
-        vips_concurrency_set(1);
+        eski_es_zamanlilik = resim.es_zamanlilik();
+        resim.es_zamanlilik_ayarla(1);
     }
 }
 
@@ -36,12 +35,12 @@ IsciOrtami::~IsciOrtami()
 {
     std::lock_guard kilit(ortam_kilidi);
     if (--ortam_sayisi == 0)
-        vips_concurrency_set(eski_es_zamanlilik);
+        resim_modulu().es_zamanlilik_ayarla(eski_es_zamanlilik);
 }
 
 void is_parcacigi_bitti()
 {
-    vips_thread_shutdown();
+    resim_modulu().is_parcacigi_bitti();
 }
 
 } // namespace nurvela

@@ -15,13 +15,14 @@ namespace nurvela {
 // How many workers the engine starts: one per core.
 int is_parcacigi_sayisi();
 
-// Held while the workers run. libvips is started first: each worker releases
-// libvips' per-thread state as it ends, which crashes unless libvips was started
-// (a source that fails on its first page reaches no image code that would start
-// it). And libvips runs each operation on the calling thread alone: the workers
-// already take every core, and libvips' own threads per operation would only
-// compete with them for the cores and hold buffers of their own (the text-keeping
-// of a 30-page scan: 96 -> 86 MB at its peak, a third faster).
+// Held while the workers run. The image module is loaded (or DonusumHatasi
+// thrown) and libvips started first: each worker releases libvips' per-thread
+// state as it ends, which crashes unless libvips was started (a source that fails
+// on its first page reaches no image code that would start it). And libvips runs
+// each operation on the calling thread alone: the workers already take every
+// core, and libvips' own threads per operation would only compete with them for
+// the cores and hold buffers of their own (the text-keeping of a 30-page scan:
+// 96 -> 86 MB at its peak, a third faster).
 class IsciOrtami {
 public:
     IsciOrtami();

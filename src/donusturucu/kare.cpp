@@ -2,8 +2,7 @@
 
 #include "donusturucu/donusturucu.hpp"
 #include "donusturucu/heic.hpp"
-#include "donusturucu/jpeg.hpp"
-#include "pdf/resim_sayfasi.hpp"
+#include "donusturucu/vips_jpeg.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +77,7 @@ bool dondurulecek_mi(const VImage& im)
 
 } // namespace
 
-void kareyi_ekle(VImage im, pdf::Belge& pdf)
+ResimKaresi kareyi_kodla(VImage im)
 {
     im = rgb_yap(im);
 
@@ -95,10 +94,9 @@ void kareyi_ekle(VImage im, pdf::Belge& pdf)
     if (dondurulecek_mi(im))
         im = im.copy_memory().autorot();
 
-    const Jpeg jpeg = jpeg_kodla(im, 88);
-    const SayfaBoyutu sayfa = sayfa_boyutu({jpeg.en, jpeg.boy});
-    pdf::jpeg_sayfasi_ekle(pdf, jpeg.veri.data(), jpeg.veri.size(), static_cast<float>(sayfa.en),
-                           static_cast<float>(sayfa.boy));
+    ResimKaresi kare{jpeg_kodla(im, 88), {}};
+    kare.sayfa = sayfa_boyutu({kare.jpeg.en, kare.jpeg.boy});
+    return kare;
 }
 
 } // namespace nurvela

@@ -3,20 +3,11 @@
 // RGB without alpha, at most 4000 px on the long side, JPEG quality 88 with
 // optimised coding, on a page whose long side is the long side of A4.
 
-#include "pdf/belge.hpp"
+#include "donusturucu/resim_modulu.hpp"
 
 #include <vips/vips8>
 
 namespace nurvela {
-
-struct PikselBoyutu {
-    int en = 0, boy = 0;
-    bool operator==(const PikselBoyutu&) const = default;
-};
-struct SayfaBoyutu {
-    double en = 0, boy = 0;
-    bool operator==(const SayfaBoyutu&) const = default;
-};
 
 // The size after the 4000 px cap: the long side 4000, the short side in
 // proportion, rounded, at least 1. Smaller images keep their size.
@@ -37,8 +28,8 @@ vips::VImage rgb_yap(vips::VImage im);
 // "Resim açılamadı: resim çok büyük (<en> x <boy> piksel).".
 void kare_boyutunu_denetle(long long en, long long boy);
 
-// Appends one page for the frame `im` to `pdf`. Works on sequential images: the
-// scaling comes before the quarter turn, which needs the whole (smaller) image.
-void kareyi_ekle(vips::VImage im, pdf::Belge& pdf);
+// The page for the frame `im`: its JPEG and its size. Works on sequential images:
+// the scaling comes before the quarter turn, which needs the whole (smaller) image.
+ResimKaresi kareyi_kodla(vips::VImage im);
 
 } // namespace nurvela

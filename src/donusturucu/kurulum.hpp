@@ -9,8 +9,9 @@
 
 namespace nurvela {
 
-// Starts libvips (vips.hpp) and libheif. Throws when libvips cannot start; later
-// calls after a success do nothing.
+// Loads the image module (resim_modulu.hpp) and starts libvips and libheif in it.
+// Throws DonusumHatasi when the module cannot be loaded and std::runtime_error when
+// libvips cannot start; later calls after a success do nothing.
 void donusturucu_hazirla();
 
 // Whether HEIC decoding (libheif with an HEVC decoder) could be set up.

@@ -1,0 +1,85 @@
+#include "donusturucu/resim_modulu.hpp"
+
+#include "donusturucu/donusum_hatasi.hpp"
+
+#ifdef NURVELA_RESIM_MODULU_YOLU
+#include "ortak/dosya.hpp"
+
+#include <dlfcn.h>
+
+#include <string>
+#include <system_error>
+#include <vector>
+#endif
+
+namespace nurvela {
+
+#ifdef NURVELA_RESIM_MODULU_YOLU
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Yukleme {
+    const ResimModulu* modul = nullptr;
+    std::string hata;
+};
+
+// Where the module may be, in order: beside the program (an installed copy), then
+// where the build made it. Nothing from outside (an environment variable, the
+// working folder) chooses the code that runs.
+std::vector<fs::path> adaylar()
+{
+    std::vector<fs::path> yollar;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        yollar.push_back(program.parent_path() / NURVELA_RESIM_MODULU_ADI);
+    yollar.emplace_back(NURVELA_RESIM_MODULU_YOLU);
+    return yollar;
+}
+
+Yukleme yukle()
+{
+    // The first copy that exists decides: a broken one beside the program is
+    // reported, not passed over for another.
+    for (const fs::path& yol : adaylar()) {
+        std::error_code ec;
+        if (!fs::is_regular_file(yol, ec))
+            continue;
+        void* tutamak = dlopen(yol.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!tutamak)
+            return {nullptr, dlerror()};
+        using Giris = const ResimModulu* (*)();
+        const auto giris = reinterpret_cast<Giris>(dlsym(tutamak, "nurvela_resim_modulu"));
+        const ResimModulu* modul = giris ? giris() : nullptr;
+        if (!modul || modul->surum != RESIM_MODULU_SURUMU || modul->boyut != sizeof(ResimModulu)) {
+            dlclose(tutamak);
+            return {nullptr, utf8(yol) + " bu programın sürümüne uymuyor"};
+        }
+        // Never closed: libvips keeps threads and state for the process.
+        return {modul, {}};
+    }
+    return {nullptr, std::string(NURVELA_RESIM_MODULU_ADI) + " bulunamadı"};
+}
+
+} // namespace
+
+const ResimModulu& resim_modulu()
+{
+    static const Yukleme yukleme = yukle();
+    if (!yukleme.modul)
+        throw DonusumHatasi("Resim desteği yüklenemedi: " + yukleme.hata);
+    return *yukleme.modul;
+}
+
+#else
+
+const ResimModulu& resim_modulu()
+{
+    return *nurvela_resim_modulu();
+}
+
+#endif
+
+} // namespace nurvela
