@@ -2,7 +2,6 @@
 // and an exit that abandons whatever background work is still running.
 
 #include "app/baslangic.hpp"
-#include "ortak/hata_aciklama.hpp"
 #include "donusturucu/kurulum.hpp"
 #include "app/nurvela_ui.hpp"
 #include "app/platform.hpp"
@@ -18,13 +17,7 @@ int main(int argc, char** argv)
     using namespace nurvela;
     konsolu_gizle();
     // Without the converter the window still opens, in the PDF-only state.
-    std::string donusturucu_hatasi;
-    try {
-        donusturucu_hazirla();
-    } catch (...) {
-        donusturucu_hatasi = hata_ozeti(std::current_exception());
-    }
-    baslangic_degerlerini_kur(donusturucu_hatasi, /*dnd_aktif=*/true);
+    baslangic_degerlerini_kur(donusturucu_denetle(), /*dnd_aktif=*/true);
 
     NurvelaUygulamasi uygulama(argc, argv);
     int kod = 0;

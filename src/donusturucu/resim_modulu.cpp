@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -39,14 +40,27 @@ std::vector<fs::path> adaylar()
     return yollar;
 }
 
-Yukleme yukle()
+// The first copy that exists decides: a broken one beside the program is
+// reported, not passed over for another.
+std::optional<fs::path> modul_dosyasi()
 {
-    // The first copy that exists decides: a broken one beside the program is
-    // reported, not passed over for another.
     for (const fs::path& yol : adaylar()) {
         std::error_code ec;
-        if (!fs::is_regular_file(yol, ec))
-            continue;
+        if (fs::is_regular_file(yol, ec))
+            return yol;
+    }
+    return std::nullopt;
+}
+
+std::string bulunamadi()
+{
+    return std::string(NURVELA_RESIM_MODULU_ADI) + " bulunamadı";
+}
+
+Yukleme yukle()
+{
+    if (const std::optional<fs::path> bulunan = modul_dosyasi()) {
+        const fs::path& yol = *bulunan;
         void* tutamak = dlopen(yol.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!tutamak)
             return {nullptr, dlerror()};
@@ -60,7 +74,7 @@ Yukleme yukle()
         // Never closed: libvips keeps threads and state for the process.
         return {modul, {}};
     }
-    return {nullptr, std::string(NURVELA_RESIM_MODULU_ADI) + " bulunamadı"};
+    return {nullptr, bulunamadi()};
 }
 
 } // namespace
@@ -73,12 +87,20 @@ const ResimModulu& resim_modulu()
     return *yukleme.modul;
 }
 
+void resim_modulu_var_mi()
+{
+    if (!modul_dosyasi())
+        throw DonusumHatasi("Resim desteği yüklenemedi: " + bulunamadi());
+}
+
 #else
 
 const ResimModulu& resim_modulu()
 {
     return *nurvela_resim_modulu();
 }
+
+void resim_modulu_var_mi() {}
 
 #endif
 

@@ -57,6 +57,10 @@ struct ResimModulu {
 // call when it could not be loaded.
 const ResimModulu& resim_modulu();
 
+// Whether the module is where resim_modulu() looks, without loading it: throws the
+// same DonusumHatasi when no copy is there. Linked in, it is always there.
+void resim_modulu_var_mi();
+
 } // namespace nurvela
 
 // The module's one entry point.
