@@ -22,13 +22,34 @@ bool ara_dugum_mu(pdf_obj* o)
     }) != 0;
 }
 
-enum Yaprak { saglam, nesne_bozuk, kutu_yok, icerik_eksik };
+enum Yaprak { saglam, nesne_bozuk, ebeveyn_dongusu, kutu_yok, icerik_eksik };
+
+// Loading a page looks its inherited attributes (CropBox, Rotate, Resources) up
+// through /Parent, and a chain that comes back to an object it passed fails that
+// load, even when the page's own MediaBox needs no lookup.
+bool ebeveyn_zinciri_doner(fz_context* c, pdf_obj* sayfa)
+{
+    std::unordered_set<int> gecilen;
+    if (const int n = pdf_to_num(c, sayfa))
+        gecilen.insert(n);
+    for (pdf_obj* ust = pdf_dict_get(c, sayfa, PDF_NAME(Parent)); pdf_is_dict(c, ust);
+         ust = pdf_dict_get(c, ust, PDF_NAME(Parent))) {
+        const int n = pdf_to_num(c, ust);
+        if (n == 0)
+            break;   // a direct dictionary ends the chain: it cannot name itself
+        if (!gecilen.insert(n).second)
+            return true;
+    }
+    return false;
+}
 
 int yapragi_denetle(pdf_obj* sayfa)
 {
     return mu([&](fz_context* c) -> int {
         if (!pdf_is_dict(c, sayfa))
             return nesne_bozuk;
+        if (ebeveyn_zinciri_doner(c, sayfa))
+            return ebeveyn_dongusu;
         pdf_obj* kutu = pdf_dict_get_inheritable(c, sayfa, PDF_NAME(MediaBox));
         if (!pdf_is_array(c, kutu) || pdf_array_len(c, kutu) < 4)
             return kutu_yok;
@@ -124,6 +145,8 @@ void agaci_yuru(const Belge& belge, int sayfa_sayisi, int& sayfa)
         switch (kusur) {
         case nesne_bozuk:
             firlat(SayfaKusuru::nesne_bozuk, sayfa, "the page object is missing or not a dictionary");
+        case ebeveyn_dongusu:
+            firlat(SayfaKusuru::dongu, sayfa, "its /Parent chain loops");
         case kutu_yok:
             firlat(SayfaKusuru::kutu_yok, sayfa, "no usable MediaBox");
         case icerik_eksik:

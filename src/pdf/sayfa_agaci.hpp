@@ -12,7 +12,7 @@ namespace nurvela::pdf {
 
 enum class SayfaKusuru {
     agac_yok,      // the catalog has no /Pages dictionary
-    dongu,         // a /Pages node met a second time: the tree loops (or shares a node)
+    dongu,         // a /Pages node met a second time, or a page's /Parent chain that loops
     eksik,         // a /Count promises a page that the tree does not hold
     nesne_bozuk,   // the page object is missing or not a dictionary
     kutu_yok,      // no usable /MediaBox, neither its own nor inherited

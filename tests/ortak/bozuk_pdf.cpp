@@ -115,6 +115,15 @@ const std::vector<BozukPdf>& bozuk_pdfler()
              elle_yaz(h, {KATALOG, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>", "<< /Type /Page /Parent 3 0 R >>"});
          },
          "1. sayfa"},
+        // The same with a MediaBox of its own: loading the page still looks up its
+        // other inherited attributes through /Parent.
+        {"kutulu_ebeveyn_dongusu.pdf",
+         [](const fs::path& h) {
+             elle_yaz(h, {KATALOG, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+                          "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+                          "<< /Type /Page /Parent 4 0 R /MediaBox [0 0 200 200] >>"});
+         },
+         "sayfa ağacı kendi içine dönüyor (2. sayfada)."},
         {"eksik_sayfa.pdf",
          [](const fs::path& h) {
              elle_yaz(h, {KATALOG, "<< /Type /Pages /Kids [3 0 R 9 0 R] /Count 2 /MediaBox [0 0 200 200] >>",
