@@ -2,44 +2,99 @@
 
 #include "ortak/utf8.hpp"
 
-#include <unicode/ustring.h>
-
-#include <stdexcept>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 namespace nurvela {
+namespace {
+
+struct Kosu {
+    char32_t ilk, son;
+    std::uint8_t adim;
+    std::int32_t fark;
+};
+
+struct TamEsleme {
+    char32_t kod;
+    char32_t kucuk[3]; // 0 after the last one
+};
+
+struct Aralik {
+    char32_t ilk, son;
+};
+
+// Committed tables rather than a Unicode library: the mapping is fixed data, the
+// same under every locale, and the programs start without loading one.
+#include "ortak/kucuk_harf_tablosu.inc"
+
+constexpr char32_t BUYUK_SIGMA = U'\u03A3';
+constexpr char32_t SIGMA = U'\u03C3';
+constexpr char32_t SON_SIGMA = U'\u03C2';
+
+// The element of a table sorted by `ilk` whose `ilk` is the last at or before `c`.
+template <typename T, std::size_t N>
+const T* son_baslayan(const T (&tablo)[N], char32_t c)
+{
+    const T* sonraki = std::upper_bound(std::begin(tablo), std::end(tablo), c,
+                                        [](char32_t k, const T& t) { return k < t.ilk; });
+    return sonraki == std::begin(tablo) ? nullptr : std::prev(sonraki);
+}
+
+template <std::size_t N>
+bool icinde(const Aralik (&araliklar)[N], char32_t c)
+{
+    const Aralik* a = son_baslayan(araliklar, c);
+    return a && c <= a->son;
+}
+
+char32_t basit_kucuk(char32_t c)
+{
+    const Kosu* k = son_baslayan(KUCUK_KOSULAR, c);
+    if (!k || c > k->son || (c - k->ilk) % k->adim != 0)
+        return c;
+    return static_cast<char32_t>(static_cast<std::int64_t>(c) + k->fark);
+}
+
+// Whether the nearest character after (or before) `i` that is not case-ignorable
+// is a cased one. A character that is both (U+0345) is skipped like the other
+// ignorable ones.
+bool harfe_komsu(std::u32string_view metin, std::size_t i, bool ileri)
+{
+    while (ileri ? ++i < metin.size() : i-- > 0) {
+        if (!icinde(YOK_SAYILAN, metin[i]))
+            return icinde(HARFLI, metin[i]);
+    }
+    return false;
+}
+
+} // namespace
 
 std::string unicode_kucuk_harf(std::string_view metin)
 {
-    // ICU's root locale ("") is the default mapping with its context rules (final
-    // sigma); a null locale would take the process's one, Turkish under tr_TR.
-    const std::string temiz = utf8_onar(metin);
-    UErrorCode hata = U_ZERO_ERROR;
-    int32_t uzunluk = 0;
-    u_strFromUTF8(nullptr, 0, &uzunluk, temiz.data(), static_cast<int32_t>(temiz.size()), &hata);
-    std::u16string kaynak(static_cast<std::size_t>(uzunluk), u'\0');
-    hata = U_ZERO_ERROR;
-    u_strFromUTF8(reinterpret_cast<UChar*>(kaynak.data()), uzunluk, nullptr, temiz.data(),
-                  static_cast<int32_t>(temiz.size()), &hata);
-
-    // Lower-casing can lengthen a text ("İ" is two units afterwards): ask for the size first.
-    hata = U_ZERO_ERROR;
-    const UChar* k = reinterpret_cast<const UChar*>(kaynak.data());
-    const int32_t gerekli = u_strToLower(nullptr, 0, k, uzunluk, "", &hata);
-    std::u16string kucuk(static_cast<std::size_t>(gerekli), u'\0');
-    hata = U_ZERO_ERROR;
-    u_strToLower(reinterpret_cast<UChar*>(kucuk.data()), gerekli, k, uzunluk, "", &hata);
-    if (U_FAILURE(hata))
-        throw std::runtime_error("unicode_kucuk_harf: ICU lower-casing failed");
-
-    hata = U_ZERO_ERROR;
-    int32_t bayt = 0;
-    u_strToUTF8(nullptr, 0, &bayt, reinterpret_cast<const UChar*>(kucuk.data()), gerekli, &hata);
-    std::string sonuc(static_cast<std::size_t>(bayt), '\0');
-    hata = U_ZERO_ERROR;
-    u_strToUTF8(sonuc.data(), bayt, nullptr, reinterpret_cast<const UChar*>(kucuk.data()), gerekli, &hata);
-    if (U_FAILURE(hata))
-        throw std::runtime_error("unicode_kucuk_harf: ICU conversion failed");
-    return sonuc;
+    const std::u32string kaynak = utf8_coz(metin);
+    std::u32string kucuk;
+    kucuk.reserve(kaynak.size());
+    for (std::size_t i = 0; i < kaynak.size(); ++i) {
+        const char32_t c = kaynak[i];
+        if (c == BUYUK_SIGMA) {
+            // Final_Sigma: at the end of a word, after a cased letter and not
+            // before one.
+            const bool son = harfe_komsu(kaynak, i, false) && !harfe_komsu(kaynak, i, true);
+            kucuk.push_back(son ? SON_SIGMA : SIGMA);
+            continue;
+        }
+        const auto tam = std::lower_bound(std::begin(TAM_ESLEMELER), std::end(TAM_ESLEMELER), c,
+                                          [](const TamEsleme& t, char32_t k) { return t.kod < k; });
+        if (tam != std::end(TAM_ESLEMELER) && tam->kod == c) {
+            for (const char32_t k : tam->kucuk)
+                if (k != 0)
+                    kucuk.push_back(k);
+            continue;
+        }
+        kucuk.push_back(basit_kucuk(c));
+    }
+    return utf8_yaz(kucuk);
 }
 
 } // namespace nurvela
