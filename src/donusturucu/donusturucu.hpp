@@ -7,6 +7,7 @@
 #include "donusturucu/ofis/libre_donustur.hpp"
 #include "donusturucu/ofis/ofis_isci.hpp"
 #include "donusturucu/uzantilar.hpp"
+#include "pdf/belge.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -65,6 +66,9 @@ public:
     // no pages, or cannot be read, a page of its tree included (the message names
     // the page). Reads the page tree, never a page's contents.
     static void pdf_dogrula(const std::filesystem::path& yol);
+    // The same verdict on the file read whole into memory, and the document
+    // handed back open, for work that reads it next: one opening instead of two.
+    static pdf::Belge pdf_ac_dogrula(const std::filesystem::path& yol);
 
     // The converters pdf_yap dispatches to: each writes a PDF to `hedef` or throws.
     void resim_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);

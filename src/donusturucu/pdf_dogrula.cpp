@@ -42,13 +42,17 @@ void Donusturucu::dosya_erisilebilir(const std::filesystem::path& yol)
         throw DonusumHatasi("Dosya bulunamadı veya erişilemiyor.");
 }
 
-void Donusturucu::pdf_dogrula(const std::filesystem::path& yol)
+namespace {
+
+// Opens the file with `ac` and gives the front door's verdict on it (see
+// Donusturucu::pdf_dogrula); the document comes back open.
+pdf::Belge acip_dogrula(const std::filesystem::path& yol, pdf::Belge (*ac)(const std::filesystem::path&))
 {
-    dosya_erisilebilir(yol);
+    Donusturucu::dosya_erisilebilir(yol);
     try {
         // Opening already tries the empty password, so a file protected only
         // against editing passes here.
-        const pdf::Belge belge = pdf::Belge::ac(yol);
+        pdf::Belge belge = ac(yol);
         if (belge.kilitli())
             throw DonusumHatasi("PDF parola korumalı — önce parolayı kaldırın.");
         // MuPDF opens a file cut short by rebuilding what it can find; the pages
@@ -56,6 +60,7 @@ void Donusturucu::pdf_dogrula(const std::filesystem::path& yol)
         pdf::sayfa_agacini_dogrula(belge);
         if (belge.sayfa_sayisi() <= 0)
             throw DonusumHatasi("PDF hiç sayfa içermiyor.");
+        return belge;
     } catch (const DonusumHatasi&) {
         throw;
     } catch (const pdf::SayfaAgaciHatasi& e) {
@@ -63,6 +68,18 @@ void Donusturucu::pdf_dogrula(const std::filesystem::path& yol)
     } catch (const std::exception& e) {
         std::throw_with_nested(DonusumHatasi(ACILAMADI + e.what()));
     }
+}
+
+} // namespace
+
+void Donusturucu::pdf_dogrula(const std::filesystem::path& yol)
+{
+    acip_dogrula(yol, pdf::Belge::ac);
+}
+
+pdf::Belge Donusturucu::pdf_ac_dogrula(const std::filesystem::path& yol)
+{
+    return acip_dogrula(yol, pdf::Belge::bellekte_ac);
 }
 
 } // namespace nurvela

@@ -30,12 +30,15 @@ BirlestirmeSonucu pdfleri_birlestir(const std::vector<BirlestirmeGirdisi>& girdi
     BirlestirmeSonucu sonuc;
     const int toplam = static_cast<int>(girdiler.size());
     for (int i = 0; i < toplam; ++i) {
+        const BirlestirmeGirdisi& girdi = girdiler[i];
+        // Each input is open only while its pages are copied; a failed copy
+        // takes its pages out again. Read whole in one go: copying streams from
+        // a file reads and seeks every 4 KB.
+        pdf::Belge kaynak = girdi.ac ? girdi.ac() : pdf::Belge();
         try {
-            // Each input is open only while its pages are copied; a failed copy
-            // takes its pages out again. Read whole in one go: copying streams
-            // from a file reads and seeks every 4 KB.
-            const pdf::Belge kaynak = pdf::Belge::bellekte_ac(girdiler[i].pdf);
-            kopyalayici.belge_kopyala(kaynak, baslik(girdiler[i]));
+            if (!girdi.ac)
+                kaynak = pdf::Belge::bellekte_ac(girdi.pdf);
+            kopyalayici.belge_kopyala(kaynak, baslik(girdi));
         } catch (const std::exception&) {
             ++sonuc.atlanan;
         }

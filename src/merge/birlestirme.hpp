@@ -2,6 +2,8 @@
 // The merge job without a window: whole documents joined in list order into one PDF.
 // The merge mode's background thread and `nurvela-motor birlestir` both call it.
 
+#include "pdf/belge.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +14,9 @@ namespace nurvela {
 struct BirlestirmeGirdisi {
     std::filesystem::path pdf; // the PDF whose pages go in (a converted copy for other kinds)
     std::string ad;            // the file name the user chose, UTF-8 (extension or not): its bookmark's title
+    // When set, opens the input in place of reading `pdf` whole, checking it as it
+    // goes: what it throws stops the merge before anything is written.
+    std::function<pdf::Belge()> ac = {};
 };
 
 struct BirlestirmeSonucu {
@@ -27,7 +32,7 @@ using BirlestirmeIlerlemesi = std::function<void(int yapilan, int toplam)>;
 // stands there. Pages keep their annotations and form fields; when any input has
 // bookmarks, each input gets one top-level bookmark titled by its `ad` without
 // extension, with its own bookmarks below. An input that cannot be opened or
-// copied is skipped silently. The file is written under a temporary name and
+// copied is skipped silently (one with its own `ac` stops the merge instead). The file is written under a temporary name and
 // moved into place, so a failed save never leaves a broken file at `hedef`.
 // Throws when the save fails or when not a single page could be added (an empty
 // document helps nobody).

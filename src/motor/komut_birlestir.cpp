@@ -1,8 +1,9 @@
 // nurvela-motor birlestir HEDEF KAYNAK...: merges as the merge mode does. Every
-// source is turned into a PDF first; one that cannot be stops the command before
-// anything is written, while a PDF that cannot be read at merge time is skipped.
+// source is turned into a PDF first (a PDF is checked as the merge opens it); one
+// that cannot be stops the command before anything is written.
 
 #include "donusturucu/kopru.hpp"
+#include "donusturucu/uzantilar.hpp"
 #include "motor/komutlar.hpp"
 
 #include "merge/birlestirme.hpp"
@@ -13,6 +14,15 @@
 #include <stdexcept>
 
 namespace nurvela::motor {
+namespace {
+
+// "<file name>: <message>", the source named as the user gave it.
+[[noreturn]] void adiyla_firlat(const std::string& ad, const std::exception& e)
+{
+    mesajla_firlat<std::runtime_error>(e, ad + ": " + e.what());
+}
+
+} // namespace
 
 int komut_birlestir(const Argumanlar& a)
 {
@@ -23,10 +33,24 @@ int komut_birlestir(const Argumanlar& a)
     std::vector<BirlestirmeGirdisi> girdiler;
     for (size_t i = 1; i < a.size(); ++i) {
         const std::filesystem::path kaynak = utf8_yol(a[i]);
+        const std::string ad = utf8(kaynak.filename());
         try {
-            girdiler.push_back({guvenli_pdf_yap(&donusturucu, {}, kaynak, {}), utf8(kaynak.filename())});
+            if (tur_bul(kaynak) != DosyaTuru::pdf) {
+                girdiler.push_back({guvenli_pdf_yap(&donusturucu, {}, kaynak, {}), ad, {}});
+                continue;
+            }
+            // A PDF gets the front door's verdict as the merge opens it: one
+            // reading of the file instead of two.
+            Donusturucu::dosya_erisilebilir(kaynak);
+            girdiler.push_back({kaynak, ad, [kaynak, ad] {
+                                    try {
+                                        return Donusturucu::pdf_ac_dogrula(kaynak);
+                                    } catch (const std::exception& e) {
+                                        adiyla_firlat(ad, e);
+                                    }
+                                }});
         } catch (const std::exception& e) {
-            mesajla_firlat<std::runtime_error>(e, utf8(kaynak.filename()) + ": " + e.what());
+            adiyla_firlat(ad, e);
         }
     }
     const BirlestirmeSonucu sonuc = pdfleri_birlestir(girdiler, utf8_yol(a[0]));
