@@ -139,9 +139,10 @@ void tohumlari_yaz(const fs::path& klasor)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     pdf::mupdf_uyarilarini_goster(false);
-    // The image module is loaded now, before the first input: its coverage counts
-    // from the start.
+    // The image and text modules are loaded now, before the first input: their
+    // coverage counts from the start.
     donusturucu_hazirla();
+    metin_yazi_tipi();
     ortam().donusturucu = std::make_unique<Donusturucu>(ortam().klasor.yol());
     if (const char* klasor = std::getenv("NURVELA_TOHUMLAR")) {
         tohumlari_yaz(klasor);

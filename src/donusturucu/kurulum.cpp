@@ -1,5 +1,6 @@
 #include "donusturucu/kurulum.hpp"
 
+#include "donusturucu/metin_modulu.hpp"
 #include "donusturucu/resim_modulu.hpp"
 #include "ortak/hata_aciklama.hpp"
 
@@ -19,6 +20,7 @@ std::string donusturucu_denetle()
 {
     try {
         resim_modulu_var_mi();
+        metin_modulu_var_mi();
         return {};
     } catch (...) {
         return hata_ozeti(std::current_exception());

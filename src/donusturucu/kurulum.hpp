@@ -16,9 +16,9 @@ void donusturucu_hazirla();
 
 // The window's check at start-up: empty when the converter can be used, else the
 // failure as "<type>: <message>" (the window then runs in its PDF-only state).
-// The image module is looked for, not loaded: the image libraries load with the
-// first image, so the window opens without them; a module that is there but
-// cannot load fails each image job with its own message.
+// The image and text modules are looked for, not loaded: their libraries load
+// with the first image or text file, so the window opens without them; a module
+// that is there but cannot load fails each of its jobs with its own message.
 std::string donusturucu_denetle();
 
 // Whether HEIC decoding (libheif with an HEVC decoder) could be set up.

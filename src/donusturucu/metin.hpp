@@ -64,7 +64,8 @@ private:
 
 // The TrueType font with Turkish letters for text pages: "arial.ttf" in the
 // Windows fonts folder on Windows; elsewhere Liberation Sans, then DejaVu Sans.
-// Nothing when none exists (the text is then set in Helvetica).
+// Nothing when none exists (the text is then set in Helvetica). Asked of the text
+// module (metin_modulu.hpp): throws its DonusumHatasi when it cannot be loaded.
 std::optional<std::filesystem::path> metin_yazi_tipi();
 
 // Writes the lines as A4 pages to `hedef` (at most 3000), in the given font file

@@ -1,8 +1,8 @@
 // Text pages: lines measured with the font's own advances, wrapped and cut into
 // pages here, each page then written by the PDF layer in that font.
 
-#include "donusturucu/alt_kume.hpp"
 #include "donusturucu/metin.hpp"
+#include "donusturucu/metin_modulu.hpp"
 #include "pdf/kayit.hpp"
 #include "pdf/metin_sayfasi.hpp"
 
@@ -31,7 +31,7 @@ pdf::MetinFontu font_koy(pdf::Belge& belge, const std::optional<std::filesystem:
         return pdf::MetinFontu::helvetica(belge);
     // Only the glyphs the text uses go into the file: a page of text then carries
     // kilobytes of font, not the whole of it.
-    return pdf::MetinFontu::gomulu(belge, yazi_tipi_alt_kumesi(*yazi_tipi, kullanilan_karakterler(satirlar)));
+    return pdf::MetinFontu::gomulu(belge, metin_modulu().alt_kume(*yazi_tipi, kullanilan_karakterler(satirlar)));
 }
 
 } // namespace

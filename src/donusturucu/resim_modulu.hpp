@@ -10,6 +10,7 @@
 
 #include "donusturucu/jpeg.hpp"
 #include "donusturucu/resim_boyutu.hpp"
+#include "ortak/modul.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,8 +32,7 @@ inline constexpr std::uint32_t RESIM_MODULU_SURUMU = 1;
 // The module's functions. Failures travel as the same exceptions the code threw
 // before it moved into the module (DonusumHatasi, std::runtime_error).
 struct ResimModulu {
-    std::uint32_t surum = RESIM_MODULU_SURUMU;
-    std::uint32_t boyut = sizeof(ResimModulu);
+    ModulBasligi baslik;
     // Starts libvips, once for the process (vips.hpp); throws when it cannot.
     void (*vips_hazirla)();
     // Starts libheif; whether it can decode HEIC (it needs its HEVC decoder).
@@ -52,8 +52,7 @@ struct ResimModulu {
 };
 
 // The module, loaded on the first call (from any thread) and kept for the life
-// of the process. It is looked for beside the running program, then where the
-// build put it. Throws DonusumHatasi "Resim desteği yüklenemedi: <reason>" on every
+// of the process; found as ortak/modul.hpp says. Throws DonusumHatasi "Resim desteği yüklenemedi: <reason>" on every
 // call when it could not be loaded.
 const ResimModulu& resim_modulu();
 
@@ -63,5 +62,5 @@ void resim_modulu_var_mi();
 
 } // namespace nurvela
 
-// The module's one entry point.
-extern "C" const nurvela::ResimModulu* nurvela_resim_modulu();
+// The module's one entry point: the table's header.
+extern "C" const nurvela::ModulBasligi* nurvela_resim_modulu();

@@ -23,10 +23,11 @@ bool heic_hazirla()
 } // namespace
 } // namespace nurvela
 
-extern "C" const nurvela::ResimModulu* nurvela_resim_modulu()
+extern "C" const nurvela::ModulBasligi* nurvela_resim_modulu()
 {
     using namespace nurvela;
     static const ResimModulu modul{
+        .baslik = {RESIM_MODULU_SURUMU, sizeof(ResimModulu)},
         .vips_hazirla = vips_hazirla,
         .heic_hazirla = heic_hazirla,
         .kareler = resim_kareleri,
@@ -36,5 +37,5 @@ extern "C" const nurvela::ResimModulu* nurvela_resim_modulu()
         .es_zamanlilik_ayarla = vips_concurrency_set,
         .is_parcacigi_bitti = vips_thread_shutdown,
     };
-    return &modul;
+    return &modul.baslik;
 }

@@ -2,7 +2,7 @@
 // through fontconfig (Liberation Sans, the metric twin of Arial, then DejaVu
 // Sans), or at the places distributions put them.
 
-#include "donusturucu/metin.hpp"
+#include "donusturucu/yazi_tipi.hpp"
 
 #include <fontconfig/fontconfig.h>
 
@@ -65,7 +65,7 @@ std::optional<fs::path> bilinen_yoldan()
 
 } // namespace
 
-std::optional<fs::path> metin_yazi_tipi()
+std::optional<fs::path> yazi_tipi_bul()
 {
     // The answer does not change while the program runs; ask once.
     static std::once_flag bir_kez;

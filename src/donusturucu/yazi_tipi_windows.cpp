@@ -1,6 +1,6 @@
 // The text font on Windows: Arial from the system's fonts folder.
 
-#include "donusturucu/metin.hpp"
+#include "donusturucu/yazi_tipi.hpp"
 
 #include <cstdlib>
 #include <system_error>
@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 namespace nurvela {
 
-std::optional<fs::path> metin_yazi_tipi()
+std::optional<fs::path> yazi_tipi_bul()
 {
     const char* windir = std::getenv("WINDIR");
     const fs::path arial = fs::path(windir && *windir ? windir : "C:\\Windows") / "Fonts" / "arial.ttf";

@@ -1,7 +1,8 @@
 // The image libraries (libvips, libheif and the libraries they pull in) come from
-// their module, loaded by the first image: a command that decodes no image never
-// loads them, and a module that cannot be loaded fails the image job alone, with
-// a Turkish sentence.
+// their module, loaded by the first image, and the text pages' font libraries
+// (fontconfig, HarfBuzz's subsetter) from theirs, loaded by the first text file: a
+// command that needs neither never loads them, and a module that cannot be loaded
+// fails its own jobs alone, with a Turkish sentence.
 
 #include "calistir.hpp"
 #include "fikstur.hpp"
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 using namespace nurvela;
 using namespace nurvela::test;
 
-// A build without the module (where the image code is linked in) has none of these.
+// A build without modules (where their code is linked in) has none of these.
 #ifdef RESIM_MODULU_ADI
 
 namespace {
@@ -46,22 +47,24 @@ bool yuklendi(const SurecCiktisi& c, std::string_view ad)
 
 } // namespace
 
-TEST(ResimModulu, YalnizResimCozenKomutResimKutuphaneleriniYukler)
+TEST(Moduller, YalnizResimVeMetinIsleriKendiKutuphanelerini_Yukler)
 {
     GeciciKlasor k;
     pdf_yaz(k / "a.pdf", 2, "Alfa");
     png_yaz(k / "r.png");
+    dosya_yaz(k / "t.txt", "Ilık süt\n");
     struct Durum {
         std::vector<std::string> argumanlar;
-        bool resim;
+        bool resim, metin;
         std::string sayfa_sayisi; // what the command prints, where it prints one
     };
     const Durum durumlar[] = {
-        {{"--help"}, false, ""},
-        {{"birlestir", utf8(k / "b.pdf"), utf8(k / "a.pdf"), utf8(k / "a.pdf")}, false, "4\n"},
-        {{"sikistir", "metin", utf8(k / "a.pdf"), utf8(k / "s.pdf")}, false, ""}, // no image in it
-        {{"donustur", utf8(k / "r.png"), utf8(k / "r.pdf")}, true, "1\n"},
-        {{"birlestir", utf8(k / "c.pdf"), utf8(k / "a.pdf"), utf8(k / "r.png")}, true, "3\n"},
+        {{"--help"}, false, false, ""},
+        {{"birlestir", utf8(k / "b.pdf"), utf8(k / "a.pdf"), utf8(k / "a.pdf")}, false, false, "4\n"},
+        {{"sikistir", "metin", utf8(k / "a.pdf"), utf8(k / "s.pdf")}, false, false, ""}, // no image in it
+        {{"donustur", utf8(k / "r.png"), utf8(k / "r.pdf")}, true, false, "1\n"},
+        {{"birlestir", utf8(k / "c.pdf"), utf8(k / "a.pdf"), utf8(k / "r.png")}, true, false, "3\n"},
+        {{"birlestir", utf8(k / "d.pdf"), utf8(k / "t.txt"), utf8(k / "a.pdf")}, false, true, "3\n"},
     };
     SurecOrtami yuklemeleri_yaz;
     yuklemeleri_yaz.degiskenler = {{"LD_DEBUG", "files"}};
@@ -75,26 +78,44 @@ TEST(ResimModulu, YalnizResimCozenKomutResimKutuphaneleriniYukler)
         EXPECT_TRUE(yuklendi(c, "libnurvela_pdf")) << "the loader's report is read";
         for (const char* kutuphane : {"libnurvela_resim", "libvips", "libheif"})
             EXPECT_EQ(yuklendi(c, kutuphane), d.resim) << kutuphane;
+        EXPECT_EQ(yuklendi(c, "libnurvela_metin"), d.metin);
+        // libvips brings fontconfig along for its own text.
+        if (!d.resim) {
+            for (const char* kutuphane : {"libfontconfig", "libharfbuzz-subset"})
+                EXPECT_EQ(yuklendi(c, kutuphane), d.metin) << kutuphane;
+        }
     }
 }
 
 // The copy beside the program is the one looked for first; a broken one is
 // reported, not passed over for the build tree's.
-TEST(ResimModulu, YuklenemeyenModulResimIsiniHatayla_PdfIsiniBasariylaBitirir)
+TEST(Moduller, YuklenemeyenModulKendiIsiniHatayla_PdfIsiniBasariylaBitirir)
 {
     GeciciKlasor k;
     const fs::path motor = k / "nurvela-motor";
     fs::copy_file(motor_yolu(), motor);
-    dosya_yaz(k / RESIM_MODULU_ADI, "bir modül değil");
     pdf_yaz(k / "a.pdf", 1);
     png_yaz(k / "r.png");
-
-    const SurecCiktisi resim = program_calistir({utf8(motor), "donustur", utf8(k / "r.png"), utf8(k / "r.pdf")});
-    EXPECT_EQ(resim.cikis_kodu, 1);
-    EXPECT_EQ(resim.hata_ciktisi.rfind("r.png: Resim desteği yüklenemedi: " + utf8(k / RESIM_MODULU_ADI) + ": ", 0),
-              0u)
-        << resim.hata_ciktisi;
-    EXPECT_FALSE(fs::exists(k / "r.pdf"));
+    dosya_yaz(k / "t.txt", "metin\n");
+    const struct {
+        const char* modul;
+        const char* kaynak;
+        const char* destek;
+    } durumlar[] = {
+        {RESIM_MODULU_ADI, "r.png", "Resim"},
+        {METIN_MODULU_ADI, "t.txt", "Metin"},
+    };
+    for (const auto& d : durumlar) {
+        dosya_yaz(k / d.modul, "bir modül değil");
+        const SurecCiktisi c = program_calistir({utf8(motor), "donustur", utf8(k / d.kaynak), utf8(k / "c.pdf")});
+        EXPECT_EQ(c.cikis_kodu, 1);
+        EXPECT_EQ(c.hata_ciktisi.rfind(std::string(d.kaynak) + ": " + d.destek + " desteği yüklenemedi: " +
+                                           utf8(k / d.modul) + ": ",
+                                       0),
+                  0u)
+            << c.hata_ciktisi;
+        EXPECT_FALSE(fs::exists(k / "c.pdf"));
+    }
 
     const SurecCiktisi pdf = program_calistir({utf8(motor), "birlestir", utf8(k / "b.pdf"), utf8(k / "a.pdf")});
     EXPECT_EQ(pdf.cikis_kodu, 0) << pdf.hata_ciktisi;
