@@ -11,6 +11,7 @@
 #include "ortak/mesajla_firlat.hpp"
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace nurvela::motor {
@@ -28,15 +29,19 @@ int komut_birlestir(const Argumanlar& a)
 {
     if (a.size() < 2)
         throw KullanimHatasi{"birlestir: hedef ve en az bir kaynak gerekli"};
-    const GeciciKlasor gecici("nurvela_motor_");
-    Donusturucu donusturucu(gecici.yol());
+    // The converter and its temporary folder come with the first source that is
+    // not a PDF: a merge of PDFs makes no folder.
+    std::optional<GeciciKlasor> gecici;
+    std::optional<Donusturucu> donusturucu;
     std::vector<BirlestirmeGirdisi> girdiler;
     for (size_t i = 1; i < a.size(); ++i) {
         const std::filesystem::path kaynak = utf8_yol(a[i]);
         const std::string ad = utf8(kaynak.filename());
         try {
             if (tur_bul(kaynak) != DosyaTuru::pdf) {
-                girdiler.push_back({guvenli_pdf_yap(&donusturucu, {}, kaynak, {}), ad, {}});
+                if (!donusturucu)
+                    donusturucu.emplace(gecici.emplace("nurvela_motor_").yol());
+                girdiler.push_back({guvenli_pdf_yap(&*donusturucu, {}, kaynak, {}), ad, {}});
                 continue;
             }
             // A PDF gets the front door's verdict as the merge opens it: one
