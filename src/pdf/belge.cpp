@@ -6,10 +6,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 
 namespace nurvela::pdf {
+namespace {
+
+struct DosyaKapat {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+} // namespace
 
 int dondurme_duzelt(int derece)
 {
@@ -29,18 +37,23 @@ Belge Belge::ac(const std::filesystem::path& yol)
 Belge Belge::bellekte_ac(const std::filesystem::path& yol)
 {
     // One read into a buffer of the file's size: fz_read_file reads 4 KB at a time
-    // and grows its buffer by copying (12,000 reads for a merge of 50 MB).
-    std::ifstream dosya(yol, std::ios::binary | std::ios::ate);
+    // and grows its buffer by copying (12,000 reads for a merge of 50 MB). C's
+    // stdio rather than a C++ stream, whose first use sets the locale machinery up:
+    // that cost a merge of one small PDF more than reading its file.
+#ifdef _WIN32
+    std::unique_ptr<std::FILE, DosyaKapat> dosya(_wfopen(yol.c_str(), L"rb"));
+#else
+    std::unique_ptr<std::FILE, DosyaKapat> dosya(std::fopen(yol.c_str(), "rb"));
+#endif
     if (!dosya)
         throw PdfHatasi("cannot open " + utf8(yol) + ": " + std::strerror(errno));
-    const std::streamsize boy = dosya.tellg();
     std::error_code ec;
-    if (boy < 0 || !std::filesystem::is_regular_file(yol, ec))
+    const bool dosya_mi = std::filesystem::is_regular_file(yol, ec);
+    const std::uintmax_t boy = dosya_mi ? std::filesystem::file_size(yol, ec) : 0;
+    if (!dosya_mi || ec)
         throw PdfHatasi("cannot read " + utf8(yol) + ": not a file");
-    dosya.seekg(0);
-    TamponTutamak veri(mu([&](fz_context* c) { return fz_new_buffer(c, std::max<std::streamsize>(boy, 1)); }));
-    dosya.read(reinterpret_cast<char*>(veri->data), boy);
-    veri->len = static_cast<size_t>(dosya.gcount());
+    TamponTutamak veri(mu([&](fz_context* c) { return fz_new_buffer(c, std::max<std::size_t>(boy, 1)); }));
+    veri->len = std::fread(veri->data, 1, boy, dosya.get());
     using AkisTutamak = Tutamak<fz_stream, fz_drop_stream>;
     AkisTutamak akis(mu([&](fz_context* c) { return fz_open_buffer(c, veri.get()); }));
     Belge b(Opak<pdf_document>(mu([&](fz_context* c) { return pdf_open_document_with_stream(c, akis.get()); })));
