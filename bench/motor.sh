@@ -18,8 +18,10 @@
 YALNIZ="$KOK/build/bench/birlestir_yalniz"
 [ -x "$YALNIZ" ] || { echo "build birlestir_yalniz first (scripts/build birlestir_yalniz)" >&2; exit 1; }
 
-TUR=5 KOSU=3
-[ "$SMOKE" = 1 ] && TUR=1 KOSU=1
+# KOSU runs a round for the merges; a start-up takes 10-15 ms, where three runs
+# measure the machine's noise more than the program, so those take KISA_KOSU.
+TUR=5 KOSU=3 KISA_KOSU=30
+[ "$SMOKE" = 1 ] && TUR=1 KOSU=1 KISA_KOSU=1
 
 # --- inputs -------------------------------------------------------------------
 if [ "$SMOKE" = 1 ]; then
@@ -70,21 +72,29 @@ echo "inputs: ${#girdiler[@]} PDFs, $(du -cb "${girdiler[@]}" | tail -1 | cut -f
 
 # --- the A/B runner -------------------------------------------------------------
 satirlar=()
-# karsilastir JOB GOAL PEER_NAME PEER_CMD OUR_NAME OUR_CMD (names without commas:
-# hyperfine's CSV quotes nothing): TUR rounds of both
-# commands (hyperfine, KOSU runs each), one table row: each side's median of
-# round medians and mean CPU (user + system), and the ratio ours / peer.
+# karsilastir JOB GOAL PEER_NAME PEER_CMD OUR_NAME OUR_CMD [RUNS] (names without
+# commas: hyperfine's CSV quotes nothing): TUR rounds of both commands
+# (hyperfine, RUNS runs each, KOSU unless given; the peer first in odd rounds,
+# ours first in even ones), one table row: each side's median of round medians
+# and mean CPU (user + system), and the ratio ours / peer.
 karsilastir() {
-  local is=$1 hedef=$2 ad_a=$3 komut_a=$4 ad_b=$5 komut_b=$6 r
+  local is=$1 hedef=$2 ad_a=$3 komut_a=$4 ad_b=$5 komut_b=$6 kosu=${7:-$KOSU} r sa sb
   local -a ma=() mb=() ca=() cb=()
   for ((r = 1; r <= TUR; r++)); do
-    hyperfine -N --warmup 1 --runs "$KOSU" --export-csv "$IS/tur.csv" \
-      -n "$ad_a" "$komut_a" -n "$ad_b" "$komut_b" >/dev/null
+    if ((r % 2)); then
+      hyperfine -N --warmup 1 --runs "$kosu" --export-csv "$IS/tur.csv" \
+        -n "$ad_a" "$komut_a" -n "$ad_b" "$komut_b" >/dev/null
+      sa=2 sb=3
+    else
+      hyperfine -N --warmup 1 --runs "$kosu" --export-csv "$IS/tur.csv" \
+        -n "$ad_b" "$komut_b" -n "$ad_a" "$komut_a" >/dev/null
+      sa=3 sb=2
+    fi
     # command,mean,stddev,median,user,system,min,max (seconds)
-    ma+=("$(awk -F, 'NR == 2 { print $4 * 1000 }' "$IS/tur.csv")")
-    mb+=("$(awk -F, 'NR == 3 { print $4 * 1000 }' "$IS/tur.csv")")
-    ca+=("$(awk -F, 'NR == 2 { print ($5 + $6) * 1000 }' "$IS/tur.csv")")
-    cb+=("$(awk -F, 'NR == 3 { print ($5 + $6) * 1000 }' "$IS/tur.csv")")
+    ma+=("$(awk -F, -v s="$sa" 'NR == s { print $4 * 1000 }' "$IS/tur.csv")")
+    mb+=("$(awk -F, -v s="$sb" 'NR == s { print $4 * 1000 }' "$IS/tur.csv")")
+    ca+=("$(awk -F, -v s="$sa" 'NR == s { print ($5 + $6) * 1000 }' "$IS/tur.csv")")
+    cb+=("$(awk -F, -v s="$sb" 'NR == s { print ($5 + $6) * 1000 }' "$IS/tur.csv")")
   done
   local a b ka kb
   a=$(orta "${ma[@]}") b=$(orta "${mb[@]}") ka=$(orta "${ca[@]}") kb=$(orta "${cb[@]}")
@@ -108,10 +118,10 @@ karsilastir "merging function: 3 annotations a page" "kept, time near the plain 
   "with annotations" "$YALNIZ $IS/notlu.pdf ${notlu[*]}"
 karsilastir "start-up: --help" "< 10 ms, ratio <= 1" \
   "mutool -v" "mutool -v" \
-  "nurvela-motor --help" "$MOTOR --help"
+  "nurvela-motor --help" "$MOTOR --help" "$KISA_KOSU"
 karsilastir "start-up: merge of one 20-page PDF" "ratio <= 1" \
   "mutool merge" "mutool merge -o $IS/kucuk_mutool.pdf $kucuk" \
-  "nurvela-motor birlestir" "$MOTOR birlestir $IS/kucuk_motor.pdf $kucuk"
+  "nurvela-motor birlestir" "$MOTOR birlestir $IS/kucuk_motor.pdf $kucuk" "$KISA_KOSU"
 
 # What the outputs hold: pages, and the annotations the annotated merge kept.
 for f in mutool motor yalniz notlu; do
