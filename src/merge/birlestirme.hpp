@@ -32,8 +32,9 @@ using BirlestirmeIlerlemesi = std::function<void(int yapilan, int toplam)>;
 // stands there. Pages keep their annotations and form fields; when any input has
 // bookmarks, each input gets one top-level bookmark titled by its `ad` without
 // extension, with its own bookmarks below. An input that cannot be opened or
-// copied is skipped silently (one with its own `ac` stops the merge instead). The file is written under a temporary name and
-// moved into place, so a failed save never leaves a broken file at `hedef`.
+// copied is skipped silently (one whose own `ac` fails stops the merge instead).
+// The file is written under a temporary name and moved into place, so a failed
+// save never leaves a broken file at `hedef`.
 // Throws when the save fails or when not a single page could be added (an empty
 // document helps nobody).
 BirlestirmeSonucu pdfleri_birlestir(const std::vector<BirlestirmeGirdisi>& girdiler,
