@@ -88,8 +88,7 @@ void _durum_asama(const UiKanali& kanal, const QPointer<QLabel>& etiket, const Q
     kanal([etiket, metin] {
         if (!etiket)
             return;
-        etiket->setText(metin);
-        etiket->setStyleSheet(yazi_rengi(GRI50));
+        renkli_yaz(etiket, metin, GRI50);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/stil.hpp"
 
 #include <QColor>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -34,6 +35,12 @@ QString ilerleme_cubugu_stili(const char* renk)
 QString yazi_rengi(QAnyStringView renk)
 {
     return QStringLiteral("color: %1;").arg(renk.toString());
+}
+
+void renkli_yaz(QLabel* etiket, const QString& metin, QAnyStringView renk)
+{
+    etiket->setText(metin);
+    etiket->setStyleSheet(yazi_rengi(renk));
 }
 
 void zemin_boya(QWidget* w, const QString& renk)

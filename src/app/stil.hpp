@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace nurvela {
@@ -21,6 +22,9 @@ QString ilerleme_cubugu_stili(const char* renk);
 // The style sheet that colours a label's text, "color: <renk>;", for a palette
 // entry or a colour name.
 QString yazi_rengi(QAnyStringView renk);
+
+// Sets a label's text and its colour (a status line, a chosen path).
+void renkli_yaz(QLabel* etiket, const QString& metin, QAnyStringView renk);
 
 // Paints the widget's own background with `renk` without styling its children.
 void zemin_boya(QWidget* w, const QString& renk);

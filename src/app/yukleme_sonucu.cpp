@@ -53,8 +53,7 @@ void yukleme_sonucu_goster(QLabel* etiket, const QString& basari_metni, const Ba
     etiket->setTextFormat(Qt::PlainText);
 
     if (basarisizlar.empty()) {
-        etiket->setText(basari_metni);
-        etiket->setStyleSheet(yazi_rengi(RENK.basari));
+        renkli_yaz(etiket, basari_metni, RENK.basari);
         return;
     }
     etiket->setText(basari_metni + QStringLiteral("  ·  ⚠ %1 dosya alınamadı (ayrıntı için tıklayın)")

@@ -287,8 +287,7 @@ void SikistirSayfasi::_sikistir_isle()
     if (!cikti)
         return;
     kabuk_._son_klasor_yaz(*cikti);
-    _sikistir_durum->setText(QStringLiteral("⏳ Sıkıştırılıyor..."));
-    _sikistir_durum->setStyleSheet(yazi_rengi(GRI50));
+    renkli_yaz(_sikistir_durum, QStringLiteral("⏳ Sıkıştırılıyor..."), GRI50);
 
     // The job's own copy: adding, removing or clearing rows meanwhile changes nothing for it.
     std::vector<std::uint64_t> kimlikler;
@@ -352,8 +351,7 @@ void SikistirSayfasi::_bitti(const QString& ozet, bool uyari, const fs::path& ci
 {
     _sikistir_calisiyor = false;
     const char* renk = uyari ? RENK.uyari : RENK.basari;
-    _sikistir_durum->setText(ozet);
-    _sikistir_durum->setStyleSheet(yazi_rengi(renk));
+    renkli_yaz(_sikistir_durum, ozet, renk);
     kabuk_.toast(ozet, QString::fromLatin1(renk));
     kabuk_.klasoru_ac(cikti); // also when every file failed
 }

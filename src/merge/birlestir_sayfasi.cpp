@@ -30,12 +30,6 @@ QPushButton* dolgulu_dugme(const QString& metin, const char* renk, QWidget* ust)
     return d;
 }
 
-void durum_yaz(QLabel* etiket, const QString& metin, const char* renk)
-{
-    etiket->setText(metin);
-    etiket->setStyleSheet(yazi_rengi(renk));
-}
-
 } // namespace
 
 BirlestirSayfasi::BirlestirSayfasi(Kabuk& kabuk, QWidget* ust) : ModSayfasi(kabuk, ust)
@@ -124,7 +118,7 @@ void BirlestirSayfasi::_birlestir_sec()
 
 void BirlestirSayfasi::ekleme_baslat(std::vector<fs::path> dosyalar)
 {
-    durum_yaz(_birlestir_durum, QStringLiteral("⏳ Dönüştürülüyor..."), GRI50);
+    renkli_yaz(_birlestir_durum, QStringLiteral("⏳ Dönüştürülüyor..."), GRI50);
     is_baslat("Birleştirme listesine ekleme", kabuk_.is_baglami(),
               [sayfa = QPointer<BirlestirSayfasi>(this), durum = QPointer<QLabel>(_birlestir_durum),
                dosyalar = std::move(dosyalar)](const IsBaglami& is) {
@@ -223,7 +217,7 @@ void BirlestirSayfasi::_birlestir_isle()
         kabuk_, QStringLiteral("Birleştirilen Evrakları Kaydet"), QStringLiteral("Toplu_Birlesim.pdf"));
     if (!hedef)
         return;
-    durum_yaz(_birlestir_durum, QStringLiteral("⏳ Birleştiriliyor..."), GRI50);
+    renkli_yaz(_birlestir_durum, QStringLiteral("⏳ Birleştiriliyor..."), GRI50);
     is_baslat("Birleştirme", kabuk_.is_baglami(),
               [sayfa = QPointer<BirlestirSayfasi>(this), durum = QPointer<QLabel>(_birlestir_durum),
                bar = QPointer<QProgressBar>(_birlestir_progress), hedef = *hedef,
@@ -247,7 +241,7 @@ void BirlestirSayfasi::_birlestir_isle_thread(const IsBaglami& is, QPointer<Birl
             if (sayfa)
                 sayfa->kabuk_.toast();
             if (durum)
-                durum_yaz(durum, QStringLiteral("✔ Kaydedildi."), RENK.basari);
+                renkli_yaz(durum, QStringLiteral("✔ Kaydedildi."), RENK.basari);
         });
     } catch (const std::exception& e) {
         const QString mesaj = QStringLiteral("❌ Kaydedilemedi: ") + kes(QString::fromUtf8(e.what()), 60);

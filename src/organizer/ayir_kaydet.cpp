@@ -155,8 +155,8 @@ void AyirSayfasi::_ayir_ayri_thread(const IsBaglami& is, QPointer<AyirSayfasi> s
         if (sayfa)
             sayfa->kabuk_.toast(toast_metni, hic_yok ? RENK.tehlike : RENK.basari);
         if (durum) {
-            durum->setText(QStringLiteral("✔ %1 dosya kaydedildi.").arg(n));
-            durum->setStyleSheet(yazi_rengi(hic_yok ? RENK.tehlike : RENK.basari));
+            renkli_yaz(durum, QStringLiteral("✔ %1 dosya kaydedildi.").arg(n),
+                       hic_yok ? RENK.tehlike : RENK.basari);
         }
     });
 }

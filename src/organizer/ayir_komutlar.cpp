@@ -167,8 +167,7 @@ void AyirSayfasi::_ayir_sil(std::optional<int> idx)
 
 void AyirSayfasi::durum_bildir(const QString& metin)
 {
-    _ayir_durum->setText(metin);
-    _ayir_durum->setStyleSheet(yazi_rengi(GRI40));
+    renkli_yaz(_ayir_durum, metin, GRI40);
 }
 
 void AyirSayfasi::onizlemeyi_bosalt()

@@ -65,12 +65,6 @@ QHBoxLayout* satir_kur(QWidget* w, int bosluk = 0)
     return satir;
 }
 
-void durum_yaz(QLabel* e, const QString& metin, const char* renk)
-{
-    e->setText(metin);
-    e->setStyleSheet(yazi_rengi(renk));
-}
-
 } // namespace
 
 AyirSayfasi::AyirSayfasi(Kabuk& kabuk, QWidget* ust)
@@ -353,7 +347,7 @@ void AyirSayfasi::_ayir_pdf_sec()
 
 void AyirSayfasi::yukleme_baslat(std::vector<fs::path> dosyalar)
 {
-    durum_yaz(_ayir_durum, QStringLiteral("⏳ Yükleniyor..."), GRI50);
+    renkli_yaz(_ayir_durum, QStringLiteral("⏳ Yükleniyor..."), GRI50);
     is_baslat("Sayfa havuzuna yükleme", kabuk_.is_baglami(),
               [sayfa = QPointer<AyirSayfasi>(this), durum = QPointer<QLabel>(_ayir_durum),
                bar = QPointer<QProgressBar>(_ayir_progress), servis = _servis,

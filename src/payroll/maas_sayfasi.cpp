@@ -227,8 +227,7 @@ QWidget* MaasSayfasi::sag_sutun()
 void MaasSayfasi::birakilanlari_al(const std::vector<fs::path>& alinanlar)
 {
     _maas_klasor = alinanlar.front();
-    _maas_yol_lbl->setText(qyol(_maas_klasor));
-    _maas_yol_lbl->setStyleSheet(yazi_rengi(GRI20));
+    renkli_yaz(_maas_yol_lbl, qyol(_maas_klasor), GRI20);
     _maas_dosyalari_tara(_maas_klasor);
 }
 
@@ -244,8 +243,7 @@ void MaasSayfasi::_maas_klasor_sec()
 void MaasSayfasi::_maas_temizle()
 {
     _maas_klasor.clear();
-    _maas_yol_lbl->setText(HENUZ_SECILMEDI);
-    _maas_yol_lbl->setStyleSheet(yazi_rengi(GRI50));
+    renkli_yaz(_maas_yol_lbl, HENUZ_SECILMEDI, GRI50);
     satirlari_sil();
 }
 
