@@ -1,20 +1,13 @@
 #include "ortak/ad_anahtari.hpp"
 
 #include "ortak/dosya.hpp"
+#include "ortak/harf_kosusu.hpp"
 #include "ortak/utf8.hpp"
-
-#include <algorithm>
-#include <cstdint>
-#include <iterator>
 
 namespace nurvela {
 namespace {
 
-struct Kosu {
-    char16_t ilk, son;
-    std::uint8_t adim;
-    std::int32_t fark;
-};
+using Kosu = HarfKosusu<char16_t>;
 
 // A committed table, not ICU or the system's: the mapping is fixed data, the same
 // on every platform and at every run, like the table NTFS writes when it formats.
@@ -45,15 +38,7 @@ std::u16string utf16(const std::filesystem::path& yol)
 
 char16_t buyuk_harf_birimi(char16_t birim)
 {
-    // The last run that starts at or before `birim`.
-    const auto sonraki = std::upper_bound(std::begin(KOSULAR), std::end(KOSULAR), birim,
-                                          [](char16_t b, const Kosu& k) { return b < k.ilk; });
-    if (sonraki == std::begin(KOSULAR))
-        return birim;
-    const Kosu& k = *std::prev(sonraki);
-    if (birim > k.son || (birim - k.ilk) % k.adim != 0)
-        return birim;
-    return static_cast<char16_t>(birim + k.fark);
+    return kosuyla_esle(KOSULAR, birim);
 }
 
 std::u16string ad_anahtari(const std::filesystem::path& yol)

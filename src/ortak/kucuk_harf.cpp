@@ -1,5 +1,6 @@
 #include "ortak/kucuk_harf.hpp"
 
+#include "ortak/harf_kosusu.hpp"
 #include "ortak/utf8.hpp"
 
 #include <algorithm>
@@ -9,11 +10,7 @@
 namespace nurvela {
 namespace {
 
-struct Kosu {
-    char32_t ilk, son;
-    std::uint8_t adim;
-    std::int32_t fark;
-};
+using Kosu = HarfKosusu<char32_t>;
 
 struct TamEsleme {
     char32_t kod;
@@ -32,28 +29,11 @@ constexpr char32_t BUYUK_SIGMA = U'\u03A3';
 constexpr char32_t SIGMA = U'\u03C3';
 constexpr char32_t SON_SIGMA = U'\u03C2';
 
-// The element of a table sorted by `ilk` whose `ilk` is the last at or before `c`.
-template <typename T, std::size_t N>
-const T* son_baslayan(const T (&tablo)[N], char32_t c)
-{
-    const T* sonraki = std::upper_bound(std::begin(tablo), std::end(tablo), c,
-                                        [](char32_t k, const T& t) { return k < t.ilk; });
-    return sonraki == std::begin(tablo) ? nullptr : std::prev(sonraki);
-}
-
 template <std::size_t N>
 bool icinde(const Aralik (&araliklar)[N], char32_t c)
 {
     const Aralik* a = son_baslayan(araliklar, c);
     return a && c <= a->son;
-}
-
-char32_t basit_kucuk(char32_t c)
-{
-    const Kosu* k = son_baslayan(KUCUK_KOSULAR, c);
-    if (!k || c > k->son || (c - k->ilk) % k->adim != 0)
-        return c;
-    return static_cast<char32_t>(static_cast<std::int64_t>(c) + k->fark);
 }
 
 // Whether the nearest character after (or before) `i` that is not case-ignorable
@@ -92,7 +72,7 @@ std::string unicode_kucuk_harf(std::string_view metin)
                     kucuk.push_back(k);
             continue;
         }
-        kucuk.push_back(basit_kucuk(c));
+        kucuk.push_back(kosuyla_esle(KUCUK_KOSULAR, c));
     }
     return utf8_yaz(kucuk);
 }
