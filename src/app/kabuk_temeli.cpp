@@ -22,11 +22,9 @@ IsBaglami KabukTemeli::is_baglami()
     const HataGunlugu gunluk = [](const std::string& baslik, std::exception_ptr hata) {
         hata_gunlugune_yaz(baslik, hata);
     };
-    PdfYapici pdf_yap = [donusturucu = donusturucu(), neden = baslangic().DONUSTURUCU_HATASI,
-                         gunluk](const fs::path& dosya) {
-        return guvenli_pdf_yap(donusturucu.get(), neden, dosya, gunluk);
-    };
-    return IsBaglami{ui_kanali(), std::move(pdf_yap), gunluk, isler_.get_token()};
+    IsBaglami baglam{ui_kanali(), {}, gunluk, isler_.get_token()};
+    donusturucuyu_bagla(baglam, donusturucu(), baslangic().DONUSTURUCU_HATASI);
+    return baglam;
 }
 
 void KabukTemeli::klasoru_ac(const fs::path& yol)

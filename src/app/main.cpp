@@ -6,9 +6,11 @@
 #include "app/nurvela_ui.hpp"
 #include "app/platform.hpp"
 #include "app/uygulama.hpp"
+#include "ortak/dosya.hpp"
 
 #include <QPointer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
 {
     using namespace nurvela;
     konsolu_gizle();
+    // What a killed or crashed copy left in the temporary folder goes first.
+    eski_gecici_klasorleri_sil();
     // Without the converter the window still opens, in the PDF-only state.
     baslangic_degerlerini_kur(donusturucu_denetle(), /*dnd_aktif=*/true);
 
@@ -28,8 +32,10 @@ int main(int argc, char** argv)
         kod = uygulama.exec();
         delete pencere.data();   // removes the temporary folder, if closing did not already
     }
-    // Background threads may still be at work: end without running static
-    // destructors under them.
+    // Background threads may still be at work: a save they have begun gets a
+    // moment to finish, and whatever temporary file it leaves in the user's folder
+    // is removed. Then end without running static destructors under them.
+    gecici_dosyalari_kapat(std::chrono::seconds(3));
     std::fflush(nullptr);
     std::_Exit(kod);
 }

@@ -8,7 +8,6 @@
 #include "ortak/dosya.hpp"
 
 #include <functional>
-#include <system_error>
 
 namespace nurvela {
 namespace {
@@ -32,37 +31,29 @@ SigdirmaSonucu hedefe_sigdir(const std::filesystem::path& kaynak, const std::fil
     // would otherwise fail every rung and leave its copy at the target as a result.
     kaynak_ac(kaynak);
     const double once = _mb(kaynak);
-    std::filesystem::path deneme = hedef;
-    deneme += ".deneme.pdf";
+    std::filesystem::path deneme_yolu = hedef;
+    deneme_yolu += ".deneme.pdf";
     hedefe_kopyala(kaynak, hedef);
     double en_kucuk = once;
 
-    auto denemeyi_sil = [&] {
-        std::error_code ec;
-        std::filesystem::remove(deneme, ec);
-    };
-    try {
-        for (const Basamak& basamak : merdiven) {
-            try {
-                basamak(kaynak, deneme);
-            } catch (const std::exception&) {
-                // A rung that fails, or whose result lost pages of a damaged
-                // source, is passed over without the fit test.
-                continue;
-            }
-            const double boyut = _mb(deneme);
-            if (boyut < en_kucuk) {
-                en_kucuk = boyut;
-                yerine_tasi(deneme, hedef);
-            }
-            if (en_kucuk <= hedef_mb)
-                break;
+    for (const Basamak& basamak : merdiven) {
+        // Each rung's trial goes when the rung is over, unless it took the target's place.
+        GeciciDosya deneme(deneme_yolu);
+        try {
+            basamak(kaynak, deneme.yol());
+        } catch (const std::exception&) {
+            // A rung that fails, or whose result lost pages of a damaged
+            // source, is passed over without the fit test.
+            continue;
         }
-    } catch (...) {
-        denemeyi_sil();
-        throw;
+        const double boyut = _mb(deneme.yol());
+        if (boyut < en_kucuk) {
+            en_kucuk = boyut;
+            deneme.yerine_tasi(hedef);
+        }
+        if (en_kucuk <= hedef_mb)
+            break;
     }
-    denemeyi_sil();
     return {once, en_kucuk, en_kucuk <= hedef_mb};
 }
 

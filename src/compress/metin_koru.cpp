@@ -123,6 +123,7 @@ void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesys
     std::set<int> gorulen;
     int n = 0;
     try {
+        const pdf::SayfaHaritasi harita(belge);
         n = belge.sayfa_sayisi();
         for (int i = 0; i < n; ++i)
             for (int num : pdf::sayfa_resimleri(belge, i))

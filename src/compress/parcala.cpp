@@ -1,17 +1,21 @@
-// Splitting a PDF into page ranges that stay under a size limit. Sizes are
-// estimated from the stored image streams without rendering; only a range that
-// still comes out too large is written again, as two halves.
+// Splitting a PDF into page ranges that stay under a size limit. Ranges are cut
+// by what their pages really weigh once written: each object a range reaches
+// counts once, so a font or an image that every page shares is paid once per
+// part, not once per page (pdf/agirlik.hpp). Every part is written and measured;
+// one that still comes out too large is cut shorter by the weight it was off.
 
 #include "compress/kaynak.hpp"
 #include "compress/sikistirma.hpp"
 #include "ortak/ad_anahtari.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/yazma_engeli.hpp"
+#include "pdf/agirlik.hpp"
 #include "pdf/kayit.hpp"
 #include "pdf/kopya.hpp"
-#include "pdf/resimler.hpp"
+#include "pdf/tekrar.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <set>
 #include <system_error>
@@ -22,46 +26,46 @@ namespace fs = std::filesystem;
 namespace nurvela {
 namespace {
 
-constexpr double SAYFA_TABAN_BAYT = 20000;
-constexpr double OKUNAMAYAN_RESIM_BAYT = 200000;
-constexpr double DOLULUK = 0.9;
+// Room left below the limit for what the weights cannot foresee (a part's
+// bookmarks and form fields, the rounding of the deflater).
+constexpr double PAY = 0.995;
 // Every part carries the stem it was cut from under this key of its document
 // information, so that cleaning removes our own parts and nothing a user named
 // alike (rapor_2024.pdf beside rapor.pdf).
 constexpr const char* PARCA_ANAHTARI = "NurvelaParca";
 
-std::vector<double> sayfa_maliyetleri(const pdf::Belge& belge)
-{
-    const int n = belge.sayfa_sayisi();
-    std::vector<double> maliyet(n, SAYFA_TABAN_BAYT);
-    for (int i = 0; i < n; ++i)
-        for (int num : sayfa_resimleri(belge, i)) {
-            const auto boy = ham_akis_boyu(belge, num);
-            maliyet[i] += boy ? static_cast<double>(*boy) : OKUNAMAYAN_RESIM_BAYT;
-        }
-    return maliyet;
-}
+// Pages from `ilk` on, as many as fit `hedef` bytes by their weights (at least one).
+class Tartici {
+public:
+    explicit Tartici(pdf::SayfaAgirliklari a) : a_(std::move(a)), damga_(a_.boy.size(), -1) {}
 
-// Greedy ranges in page order, each filled up to `hedef` bytes; a page that is
-// larger than `hedef` on its own gets a range of its own.
-std::vector<std::pair<int, int>> araliklar(const std::vector<double>& maliyet, double hedef)
-{
-    std::vector<std::pair<int, int>> sonuc;
-    const int n = static_cast<int>(maliyet.size());
-    int bas = 0;
-    double toplam = 0;
-    for (int i = 0; i < n; ++i) {
-        if (i > bas && toplam + maliyet[i] > hedef) {
-            sonuc.emplace_back(bas, i - 1);
-            bas = i;
-            toplam = 0;
+    // The last page of the range that starts at `ilk` and weighs at most `hedef`.
+    int son_sayfa(int ilk, double hedef)
+    {
+        ++tur_;
+        const int n = static_cast<int>(a_.nesneler.size());
+        double toplam = static_cast<double>(pdf::parca_ek_yuku(0));
+        int son = ilk;
+        for (int i = ilk; i < n; ++i) {
+            double ek = static_cast<double>(pdf::parca_ek_yuku(1) - pdf::parca_ek_yuku(0));
+            for (int num : a_.nesneler[i])
+                if (damga_[num] != tur_)
+                    ek += static_cast<double>(a_.boy[num]);
+            if (i > ilk && toplam + ek > hedef)
+                break;
+            for (int num : a_.nesneler[i])
+                damga_[num] = tur_;
+            toplam += ek;
+            son = i;
         }
-        toplam += maliyet[i];
+        return son;
     }
-    if (n > 0)
-        sonuc.emplace_back(bas, n - 1);
-    return sonuc;
-}
+
+private:
+    const pdf::SayfaAgirliklari a_;
+    std::vector<int> damga_;   // the pass that last counted each object
+    int tur_ = 0;
+};
 
 void sessizce_sil(const fs::path& yol)
 {
@@ -120,45 +124,46 @@ std::optional<std::vector<fs::path>> pdf_parcala(const fs::path& kaynak, double 
     const std::string ad = utf8(kaynak.filename());
     const double limit = limit_mb * 1048576.0;
 
-    std::vector<fs::path> parcalar; // accepted temporary parts, in page order
-    auto parcalari_sil = [&] {
-        for (const fs::path& p : parcalar)
-            sessizce_sil(p);
-    };
+    std::vector<GeciciDosya> parcalar; // accepted temporary parts, in page order
     {
-        pdf::Belge belge = kaynak_ac(kaynak);
+        pdf::Belge belge = kaynak_ac(kaynak, true);
+        std::error_code ec;
+        const auto boy = fs::file_size(kaynak, ec);
+        if (belge.sayfa_sayisi() <= 1 || (!ec && static_cast<double>(boy) <= limit))
+            return std::nullopt;   // one page, or the file fits as it is
         try {
-            if (belge.sayfa_sayisi() <= 1)
-                return std::nullopt;
-            // Halves go on top of the stack, so they are handled at once and in page order.
-            std::vector<std::pair<int, int>> yigin = araliklar(sayfa_maliyetleri(belge), limit * DOLULUK);
-            std::reverse(yigin.begin(), yigin.end());
-            while (!yigin.empty()) {
-                const auto [ilk, son] = yigin.back();
-                yigin.pop_back();
-                const fs::path gecici = klasor / utf8_yol(kok + ".p" + std::to_string(parcalar.size()) + ".tmp.pdf");
-                pdf::Belge parca = pdf::Belge::yeni();
-                pdf::sayfalari_kopyala(parca, belge, ilk, son + 1);
-                parca.bilgi_yaz(PARCA_ANAHTARI, kok);
-                pdf::kaydet(parca, gecici, pdf::KayitAyari::sikistirilmis(4));
-                if (static_cast<double>(fs::file_size(gecici)) > limit && son > ilk) {
-                    sessizce_sil(gecici);
-                    const int orta = (ilk + son) / 2;
-                    yigin.emplace_back(orta + 1, son);
-                    yigin.emplace_back(ilk, orta);
-                    continue;
+            // Objects the source holds twice are one object in every part.
+            pdf::tekrarlari_birlestir(belge);
+            const pdf::SayfaHaritasi harita(belge);
+            Tartici tartici(pdf::sayfa_agirliklari(belge));
+            const int n = belge.sayfa_sayisi();
+            for (int ilk = 0; ilk < n;) {
+                double hedef = limit * PAY;
+                int son = tartici.son_sayfa(ilk, hedef);
+                for (;;) {
+                    GeciciDosya gecici(klasor / utf8_yol(kok + ".p" + std::to_string(parcalar.size()) + ".tmp.pdf"));
+                    pdf::Belge parca = pdf::Belge::yeni();
+                    pdf::sayfalari_kopyala(parca, belge, ilk, son + 1);
+                    parca.bilgi_yaz(PARCA_ANAHTARI, kok);
+                    pdf::kaydet(parca, gecici.yol(), pdf::KayitAyari::sikistirilmis(4));
+                    const double yazilan = static_cast<double>(fs::file_size(gecici.yol()));
+                    if (yazilan <= limit || son == ilk) {
+                        parcalar.push_back(std::move(gecici));   // a single page is taken as it is
+                        break;
+                    }
+                    // The weights were off by this much: ask that much less.
+                    hedef *= limit / yazilan * PAY;
+                    son = std::min(son - 1, tartici.son_sayfa(ilk, hedef));
                 }
-                parcalar.push_back(gecici);
+                ilk = son + 1;
             }
         } catch (const std::exception&) {
-            parcalari_sil();
+            parcalar.clear();
             bolunemedi(kaynak, klasor / utf8_yol(kok + "_1.pdf"));
         }
     }
-    if (parcalar.size() <= 1) {
-        parcalari_sil(); // fits as it is, or cannot be cut further
-        return std::nullopt;
-    }
+    if (parcalar.size() <= 1)
+        return std::nullopt;   // cannot be cut further: nothing is kept
 
     std::set<std::u16string> korunan;
     for (const std::string& k : koru)
@@ -171,18 +176,21 @@ std::optional<std::vector<fs::path>> pdf_parcala(const fs::path& kaynak, double 
     int numara = 1;
     fs::path yer;
     try {
-        for (const fs::path& p : parcalar) {
+        for (GeciciDosya& p : parcalar) {
             std::string parca_adi;
             std::error_code ec;
             do {
                 parca_adi = kok + "_" + std::to_string(numara++) + ".pdf";
                 yer = klasor / utf8_yol(parca_adi);
             } while (korunan.count(ad_anahtari(utf8_yol(parca_adi))) || fs::exists(fs::symlink_status(yer, ec)));
-            yerine_tasi(p, yer);
+            p.yerine_tasi(yer);
             sonuc.push_back(yer);
         }
     } catch (const std::exception&) {
-        parcalari_sil(); // the ones not moved yet; the source is still there
+        // Half a split is no split: the parts already in place go too, the
+        // source stays whole.
+        for (const fs::path& p : sonuc)
+            sessizce_sil(p);
         bolunemedi(kaynak, yer);
     }
     std::error_code ec;

@@ -1,4 +1,5 @@
-// Rasterizing: every page rendered to one JPEG, the output made of those images alone.
+// Rasterizing: every page rendered to one JPEG, the output made of those images
+// alone, at the given resolution or at its images' own when they are coarser.
 // Pages are rendered on every core: the page's display list is made under the
 // document's lock, the drawing and the JPEG encoding run outside it. Each worker
 // holds one page's pixels and JPEG at a time.
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace nurvela {
 namespace {
@@ -69,7 +71,11 @@ void sikistir_rasterize(const std::filesystem::path& kaynak, const std::filesyst
         SayfaResmi r;
         pdf::RgbGoruntu g;
         try {
-            r.olcek = sayfa_olcegi(liste.sinir(), olcek);
+            // A page of images alone is never drawn finer than its images: that
+            // would only enlarge them (a photo of 1200 pixels on a 1200-point page
+            // drawn at 150 dpi has twice as many pixels each way, all made up).
+            const std::optional<float> resim = liste.resim_cozunurlugu();
+            r.olcek = sayfa_olcegi(liste.sinir(), resim ? std::min(olcek, *resim) : olcek);
             g = liste.ciz(pdf::Olcu::zoom(r.olcek));
         } catch (...) {
             listeyi_birak();
@@ -85,6 +91,7 @@ void sikistir_rasterize(const std::filesystem::path& kaynak, const std::filesyst
                                r.jpeg.boy / r.olcek);
     };
     try {
+        const pdf::SayfaHaritasi harita(belge);
         sirali_paralel<SayfaResmi>(n, ciz, ekle);
     } catch (const pdf::PdfHatasi&) {
         throw SikistirmaHatasi("Sayfa çizilemedi: " + utf8(kaynak.filename()));

@@ -4,6 +4,7 @@
 #include "ortak/ad_anahtari.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/sayi.hpp"
+#include "ortak/sistem_hatasi.hpp"
 #include "ortak/utf8.hpp"
 
 #include <set>
@@ -82,9 +83,9 @@ SikistirmaOzeti sikistirma_isi(const std::vector<SikistirmaGirdisi>& girdiler, c
             sonra_toplam += b.sonra;
             sonuc = satir_sonucu(b.once, b.sonra);
             ozet.ciktilar.push_back(hedef);
-        } catch (const std::exception& e) {
+        } catch (const std::exception&) {
             ++ozet.hata;
-            sonuc = hata_sonucu(e.what());
+            sonuc = hata_sonucu(kullanici_mesaji(std::current_exception()));
             ozet.ciktilar.emplace_back();
         }
         bildirim.satir(i, sonuc);

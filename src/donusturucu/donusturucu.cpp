@@ -44,8 +44,10 @@ fs::path Donusturucu::pdf_yap(const fs::path& dosya_yolu)
     {
         std::lock_guard kilit(onbellek_kilit_);
         const auto it = onbellek_.find(a);
-        if (it != onbellek_.end() && fs::exists(it->second, ec))
+        if (it != onbellek_.end() && fs::exists(it->second, ec)) {
+            ++kullanim_[it->second];
             return it->second;
+        }
     }
 
     // The conversion runs without the lock: two threads converting the same file
@@ -71,7 +73,22 @@ fs::path Donusturucu::pdf_yap(const fs::path& dosya_yolu)
 
     std::lock_guard kilit(onbellek_kilit_);
     onbellek_[a] = hedef;
+    ++kullanim_[hedef];
     return hedef;
+}
+
+void Donusturucu::birak(const fs::path& pdf)
+{
+    {
+        std::lock_guard kilit(onbellek_kilit_);
+        const auto it = kullanim_.find(pdf);
+        if (it == kullanim_.end() || --it->second > 0)
+            return;
+        kullanim_.erase(it);
+        std::erase_if(onbellek_, [&](const auto& girdi) { return girdi.second == pdf; });
+    }
+    std::error_code ec;
+    fs::remove(pdf, ec);
 }
 
 Donusturucu::Anahtar Donusturucu::anahtar(const fs::path& yol)

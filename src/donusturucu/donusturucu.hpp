@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -46,6 +47,12 @@ public:
     // DonusumHatasi; an unforeseen failure inside a converter passes as it is.
     // Safe to call from several threads at once.
     std::filesystem::path pdf_yap(const std::filesystem::path& dosya_yolu);
+
+    // The caller is done with a PDF pdf_yap gave it. A converted file that no
+    // other caller was given since is removed, and forgotten by the cache: a
+    // payroll run lets each document's copy go as soon as its merge is written.
+    // A PDF that was its own source is never touched.
+    void birak(const std::filesystem::path& pdf);
 
     // Stops the Office worker (does not wait for it).
     void kapat();
@@ -86,9 +93,17 @@ private:
     std::filesystem::path gecici_klasor_;
     DurumBildir durum_bildir_;
     std::map<Anahtar, std::filesystem::path> onbellek_;
+    // How many callers were given each converted file and have not let it go.
+    std::map<std::filesystem::path, int> kullanim_;
     std::mutex onbellek_kilit_;
     std::shared_ptr<OfisDurumu> ofis_;
 };
+
+// What the user should hear about a converted PDF although it converted: a text
+// file cut at the page limit says how many lines were left out ("Metin 3000
+// sayfa sınırını aşıyor: son 1234 satır alınmadı."). Nothing for any other file,
+// or one that cannot be read.
+std::optional<std::string> donusum_notu(const std::filesystem::path& pdf);
 
 // The short one-line form of a failure for longer messages: trimmed, line feeds
 // made spaces, cut to `sinir` code points; the type name when nothing is left.

@@ -26,8 +26,10 @@ HeicDosyasi::HeicDosyasi(const std::filesystem::path& yol) : ctx_(heif_context_a
         throw DonusumHatasi("Resim açılamadı: libheif bellek ayıramadı");
     const heif_error h = heif_context_read_from_file(ctx_, utf8(yol).c_str(), nullptr);
     if (h.code != heif_error_Ok) {
+        // The message belongs to the context: read it before the context goes.
+        const std::string neden = h.message ? h.message : "";
         heif_context_free(ctx_);
-        throw DonusumHatasi(std::string("Resim açılamadı: ") + h.message);
+        throw DonusumHatasi("Resim açılamadı: " + neden);
     }
     const int n = heif_context_get_number_of_top_level_images(ctx_);
     kimlikler_.resize(static_cast<std::size_t>(std::max(n, 0)));

@@ -31,4 +31,16 @@ std::filesystem::path guvenli_pdf_yap(Donusturucu* donusturucu, const std::strin
     }
 }
 
+void donusturucuyu_bagla(IsBaglami& baglam, std::shared_ptr<Donusturucu> donusturucu,
+                         const std::string& donusturucu_hatasi)
+{
+    baglam.pdf_yap = [donusturucu, donusturucu_hatasi, gunluk = baglam.gunluk](const std::filesystem::path& dosya) {
+        return guvenli_pdf_yap(donusturucu.get(), donusturucu_hatasi, dosya, gunluk);
+    };
+    baglam.pdf_birak = [donusturucu](const std::filesystem::path& pdf) {
+        if (donusturucu)
+            donusturucu->birak(pdf);
+    };
+}
+
 } // namespace nurvela

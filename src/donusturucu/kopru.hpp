@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace nurvela {
@@ -19,5 +20,10 @@ namespace nurvela {
 // "Beklenmeyen hata (<type>).". Called from background threads.
 std::filesystem::path guvenli_pdf_yap(Donusturucu* donusturucu, const std::string& donusturucu_hatasi,
                                       const std::filesystem::path& dosya_yolu, const HataGunlugu& gunluk);
+
+// Gives a job context the converter: pdf_yap through guvenli_pdf_yap, pdf_birak
+// to Donusturucu::birak. The context shares the converter's ownership.
+void donusturucuyu_bagla(IsBaglami& baglam, std::shared_ptr<Donusturucu> donusturucu,
+                         const std::string& donusturucu_hatasi = {});
 
 } // namespace nurvela

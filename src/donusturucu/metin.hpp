@@ -16,9 +16,13 @@ inline constexpr double METIN_PUNTO = 10.0;
 inline constexpr double METIN_KENAR = 50.0;       // margin on all four sides, points
 inline constexpr double METIN_ALAN_EN = 495.0;    // 595 - 2 x 50
 inline constexpr double METIN_ALAN_BOY = 742.0;   // 842 - 2 x 50
+// The document information key under which a text PDF counts the lines the page
+// limit left out.
+inline constexpr const char* EKSIK_SATIR_ANAHTARI = "NurvelaEksikSatir";
 
 // The whole file as text: UTF-16 when it starts with the mark FF FE (little
-// end first) or FE FF (big) and the rest decodes as such; otherwise UTF-8 (a
+// end first) or FE FF (big) and the rest decodes as such, or when it has no mark
+// but its zero bytes say UTF-16 (see utf16_sirasi); otherwise UTF-8 (a
 // byte-order mark at the start dropped), else Windows-1254, else ISO-8859-1,
 // which reads any byte. CR LF and CR become LF.
 std::u32string metin_coz(std::string_view bayt);
@@ -47,6 +51,8 @@ public:
     Sayfalayici(const std::vector<std::u32string>& satirlar, Kirici kir, int kapasite);
 
     bool bitti() const { return i_ >= satirlar_.size(); }
+    // Lines not yet on a page in full (a line begun on the last page counts).
+    std::size_t kalan_satir() const { return satirlar_.size() - i_; }
     // The printed lines of the next page.
     std::vector<std::u32string> sonraki_sayfa();
 
@@ -68,10 +74,24 @@ private:
 // module (metin_modulu.hpp): throws its DonusumHatasi when it cannot be loaded.
 std::optional<std::filesystem::path> metin_yazi_tipi();
 
+// UTF-16 without a byte-order mark (tools other than Notepad write Notepad's
+// "Unicode" so): text in any Latin script has a zero in the high byte of most of
+// its characters, and UTF-8 and the legacy code pages have no zero byte in text
+// at all. So an even count of bytes whose zeros sit mostly at odd places is
+// little end first (1), mostly at even places big end first (2); 0 otherwise.
+int utf16_sirasi(std::string_view bayt);
+
+struct MetinSayfalari {
+    int sayfa = 0;
+    std::size_t eksik_satir = 0;   // lines not printed in full when the page limit was reached
+};
+
 // Writes the lines as A4 pages to `hedef` (at most 3000), in the given font file
-// (embedded, cut to the glyphs the text uses) or, without one, Helvetica. Returns
-// the page count.
-int metin_sayfalari_yaz(const std::vector<std::u32string>& satirlar,
-                        const std::optional<std::filesystem::path>& yazi_tipi, const std::filesystem::path& hedef);
+// (embedded, cut to the glyphs the text uses) or, without one, Helvetica. Lines
+// left out by the page limit are counted in the document information under
+// EKSIK_SATIR_ANAHTARI, so whoever holds the PDF can tell the user (donusum_notu).
+MetinSayfalari metin_sayfalari_yaz(const std::vector<std::u32string>& satirlar,
+                                   const std::optional<std::filesystem::path>& yazi_tipi,
+                                   const std::filesystem::path& hedef);
 
 } // namespace nurvela

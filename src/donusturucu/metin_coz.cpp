@@ -110,11 +110,33 @@ bool satir_sonu(char32_t c)
 
 } // namespace
 
+int utf16_sirasi(std::string_view bayt)
+{
+    if (bayt.size() < 2 || bayt.size() % 2 != 0)
+        return 0;
+    std::size_t tek = 0, cift = 0;
+    for (std::size_t i = 0; i < bayt.size(); ++i)
+        if (bayt[i] == '\0')
+            ++(i % 2 ? tek : cift);
+    // A quarter of the characters at least with a zero high byte, and hardly any
+    // zero low byte: CJK text has few zeros, and it is not what this program
+    // meets; a binary file has zeros on both sides.
+    const std::size_t birim = bayt.size() / 2;
+    if (tek * 4 >= birim && cift * 16 <= tek)
+        return 1;
+    if (cift * 4 >= birim && tek * 16 <= cift)
+        return 2;
+    return 0;
+}
+
 std::u32string metin_coz(std::string_view bayt)
 {
     // Notepad's "Unicode" starts with FF FE, its big-endian sibling with FE FF.
     if (bayt.starts_with("\xFF\xFE") || bayt.starts_with("\xFE\xFF"))
         if (auto metin = utf16_coz_kati(bayt.substr(2), bayt[0] == '\xFE'))
+            return satir_sonlarini_duzelt(*metin);
+    if (const int sira = utf16_sirasi(bayt))
+        if (auto metin = utf16_coz_kati(bayt, sira == 2))
             return satir_sonlarini_duzelt(*metin);
     std::string_view utf8_govde = bayt;
     if (utf8_govde.starts_with("\xEF\xBB\xBF"))

@@ -36,8 +36,9 @@ pdf::MetinFontu font_koy(pdf::Belge& belge, const std::optional<std::filesystem:
 
 } // namespace
 
-int metin_sayfalari_yaz(const std::vector<std::u32string>& satirlar,
-                        const std::optional<std::filesystem::path>& yazi_tipi, const std::filesystem::path& hedef)
+MetinSayfalari metin_sayfalari_yaz(const std::vector<std::u32string>& satirlar,
+                                   const std::optional<std::filesystem::path>& yazi_tipi,
+                                   const std::filesystem::path& hedef)
 {
     pdf::Belge belge = pdf::Belge::yeni();
     pdf::MetinFontu font = font_koy(belge, yazi_tipi, satirlar);
@@ -57,13 +58,16 @@ int metin_sayfalari_yaz(const std::vector<std::u32string>& satirlar,
     Sayfalayici sayfalayici(
         satirlar, [&](std::u32string_view satir) { return satiri_kir(satir, olc); }, kapasite);
 
-    int sayfa = 0;
-    while (!sayfalayici.bitti() && sayfa < METIN_SAYFA_SINIRI) {
+    MetinSayfalari sonuc;
+    while (!sayfalayici.bitti() && sonuc.sayfa < METIN_SAYFA_SINIRI) {
         pdf::metin_sayfasi_ekle(belge, font, duzen, sayfalayici.sonraki_sayfa());
-        ++sayfa;
+        ++sonuc.sayfa;
     }
+    sonuc.eksik_satir = sayfalayici.kalan_satir();
+    if (sonuc.eksik_satir > 0)
+        belge.bilgi_yaz(EKSIK_SATIR_ANAHTARI, std::to_string(sonuc.eksik_satir));
     pdf::kaydet(belge, hedef, pdf::KayitAyari::sikistirilmis(3));
-    return sayfa;
+    return sonuc;
 }
 
 } // namespace nurvela

@@ -1,6 +1,7 @@
 #include "donusturucu/ofis_zinciri.hpp"
 
 #include "donusturucu/ofis/libre_donustur.hpp"
+#include "donusturucu/ofis/surec.hpp"
 #include "ortak/dosya.hpp"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,9 @@ OfisZinciri::OfisZinciri(fs::path gecici_klasor, DurumBildir bildir, OfisAyari a
 void OfisZinciri::ofis_pdf(const fs::path& kaynak, const fs::path& hedef, DosyaTuru tur)
 {
     std::vector<std::string> nedenler;
+    // Set when LibreOffice ran on the document and still gave no PDF: then the
+    // document is the trouble, not a missing program, and the message says so.
+    std::string neden_cumlesi;
 
     // Once Office has been given up, it is skipped without a reason.
     if (ayar_.ofis_dene && !isci_.arizali()) {
@@ -47,8 +51,15 @@ void OfisZinciri::ofis_pdf(const fs::path& kaynak, const fs::path& hedef, DosyaT
             if (dolu(hedef))
                 return;
             nedenler.push_back("LibreOffice çıktı üretmedi");
+            neden_cumlesi = "LibreOffice boş bir çıktı üretti.";
+        } catch (const SurecZamanAsimi& h) {
+            nedenler.push_back("LibreOffice: " + kisa(h));
+            neden_cumlesi = "LibreOffice belgeyi zamanında çeviremedi; belge çok büyük ya da bozuk olabilir.";
+        } catch (const SurecBaslatilamadi& h) {
+            nedenler.push_back("LibreOffice: " + kisa(h));
         } catch (const std::exception& h) {
             nedenler.push_back("LibreOffice: " + kisa(h));
+            neden_cumlesi = "LibreOffice belgeyi açamadı; dosya bozuk ya da desteklenmeyen bir biçimde olabilir.";
         }
     } else {
         nedenler.push_back("LibreOffice kurulu değil");
@@ -57,6 +68,8 @@ void OfisZinciri::ofis_pdf(const fs::path& kaynak, const fs::path& hedef, DosyaT
     std::string birlesik;
     for (const std::string& n : nedenler)
         birlesik += (birlesik.empty() ? "" : " · ") + n;
+    if (!neden_cumlesi.empty())
+        throw DonusumHatasi("Bu belge PDF'e çevrilemedi: " + neden_cumlesi + "  (" + birlesik + ")");
     throw DonusumHatasi("Bu belge PDF'e çevrilemedi. Word veya LibreOffice gerekiyor; dilerseniz belgeyi kendiniz "
                         "açıp 'PDF olarak kaydet' ile çevirip öyle ekleyebilirsiniz.  (" +
                         birlesik + ")");

@@ -22,7 +22,8 @@ QPushButton* kucuk_dugme(const QString& metin, const QString& stil, QWidget* ust
 
 } // namespace
 
-BirlestirSatiri::BirlestirSatiri(int sira, const QString& isim, int sayfa_sayisi, Eylemler eylemler)
+BirlestirSatiri::BirlestirSatiri(int sira, const QString& isim, int sayfa_sayisi, Eylemler eylemler,
+                                 const QString& notu)
 {
     setObjectName(QStringLiteral("birlestirSatiri"));
     setStyleSheet(QStringLiteral("#birlestirSatiri { background: %1; border: 1px solid %2; border-radius: 6px; }")
@@ -47,6 +48,15 @@ BirlestirSatiri::BirlestirSatiri(int sira, const QString& isim, int sayfa_sayisi
     satir->addSpacing(10);
     satir->addWidget(ad, 1);
     satir->addSpacing(10);
+    if (!notu.isEmpty()) {
+        auto* not_etiketi = new QLabel(QStringLiteral("⚠ ") + notu, this);
+        not_etiketi->setObjectName(QStringLiteral("not"));
+        not_etiketi->setTextFormat(Qt::PlainText);
+        not_etiketi->setFont(yazi_tipi(11));
+        not_etiketi->setStyleSheet(yazi_rengi(QString::fromUtf8(RENK.uyari)));
+        satir->addWidget(not_etiketi);
+        satir->addSpacing(10);
+    }
 
     auto* sayfa = new QLabel(QStringLiteral("%1 s.").arg(sayfa_sayisi), this);
     sayfa->setFont(yazi_tipi(11));

@@ -1,5 +1,6 @@
 #pragma once
-// One row card of the merge list: number badge, name, page count, ↑ ↓ ✕.
+// One row card of the merge list: number badge, name, a note when the file
+// converted with a loss the user should know of, page count, ↑ ↓ ✕.
 
 #include <QFrame>
 
@@ -14,7 +15,7 @@ public:
     };
 
     // `sira` is the 0-based position; the badge shows sira + 1.
-    BirlestirSatiri(int sira, const QString& isim, int sayfa_sayisi, Eylemler eylemler);
+    BirlestirSatiri(int sira, const QString& isim, int sayfa_sayisi, Eylemler eylemler, const QString& notu = {});
 };
 
 } // namespace nurvela

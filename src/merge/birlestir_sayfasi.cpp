@@ -7,6 +7,7 @@
 #include "app/stil.hpp"
 #include "merge/birlestirme.hpp"
 #include "merge/birlestir_satiri.hpp"
+#include "donusturucu/donusturucu.hpp"
 #include "pdf/belge.hpp"
 
 #include <QHBoxLayout>
@@ -136,8 +137,10 @@ void BirlestirSayfasi::_birlestir_ekle_thread(const IsBaglami& is, QPointer<Birl
         const QString isim = qyol(yol.filename());
         try {
             _durum_asama(is.ui, durum, QStringLiteral("⏳ ") + kes(isim, 28) + QStringLiteral(" çevriliyor…"));
-            BirlesimKaydi kayit{isim, is.pdf_yap(yol), 0};
+            BirlesimKaydi kayit{isim, is.pdf_yap(yol), 0, {}};
             kayit.sayfa_sayisi = pdf::Belge::ac(kayit.pdf_yolu).sayfa_sayisi();
+            if (const std::optional<std::string> notu = donusum_notu(kayit.pdf_yolu))
+                kayit.notu = QString::fromStdString(*notu);
             is.ui([sayfa, kayit] {
                 if (sayfa)
                     sayfa->_birlestir_dosyalar.push_back(kayit);
@@ -178,7 +181,7 @@ void BirlestirSayfasi::_birlestir_listeyi_ciz()
             .sil = [this, i] { _birlestir_sil(i); },
         };
         const BirlesimKaydi& k = _birlestir_dosyalar[i];
-        satirlar_->insertWidget(i, new BirlestirSatiri(i, k.orijinal_isim, k.sayfa_sayisi, std::move(eylemler)));
+        satirlar_->insertWidget(i, new BirlestirSatiri(i, k.orijinal_isim, k.sayfa_sayisi, std::move(eylemler), k.notu));
     }
 }
 

@@ -22,6 +22,7 @@ struct BirlesimKaydi {
     QString orijinal_isim;              // base name of the file the user added
     std::filesystem::path pdf_yolu;     // the input itself for a PDF, else its converted copy
     int sayfa_sayisi = 0;               // counted when the entry was added
+    QString notu;                       // what the conversion left out (donusum_notu), shown in the row
 };
 
 class BirlestirSayfasi : public ModSayfasi {

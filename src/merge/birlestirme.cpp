@@ -41,6 +41,7 @@ BirlestirmeSonucu pdfleri_birlestir(const std::vector<BirlestirmeGirdisi>& girdi
             kopyalayici.belge_kopyala(kaynak, baslik(girdi));
         } catch (const std::exception&) {
             ++sonuc.atlanan;
+            sonuc.atlananlar.push_back(girdi.ad.empty() ? utf8(girdi.pdf.filename()) : girdi.ad);
         }
         if (ilerleme)
             ilerleme(i + 1, toplam);

@@ -22,6 +22,7 @@ struct BirlestirmeGirdisi {
 struct BirlestirmeSonucu {
     int sayfa_sayisi = 0;       // pages in the written file
     int atlanan = 0;            // inputs that could not be opened or copied
+    std::vector<std::string> atlananlar;   // their `ad`, in input order
 };
 
 // Called after every input, copied or skipped: (i + 1, T).

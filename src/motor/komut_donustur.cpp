@@ -2,6 +2,7 @@
 // same front door as the window.
 
 #include "donusturucu/kopru.hpp"
+#include "compress/ayni_dosya.hpp"
 #include "motor/komutlar.hpp"
 
 #include "pdf/belge.hpp"
@@ -24,9 +25,7 @@ int komut_donustur(const Argumanlar& a)
         throw KullanimHatasi{"donustur: bir kaynak ve bir hedef gerekli"};
     const fs::path kaynak = utf8_yol(a[0]);
     const fs::path hedef = utf8_yol(a[1]);
-    std::error_code ec;
-    if (fs::equivalent(kaynak, hedef, ec))
-        throw DonusumHatasi("Hedef, kaynak dosyanın kendisi olamaz: " + utf8(kaynak.filename()));
+    hedef_kaynak_olmasin(kaynak, hedef);
 
     const GeciciKlasor gecici("nurvela_motor_");
     Donusturucu donusturucu(gecici.yol());
@@ -37,6 +36,8 @@ int komut_donustur(const Argumanlar& a)
         mesajla_firlat<std::runtime_error>(e, utf8(kaynak.filename()) + ": " + e.what());
     }
     const int sayfa = pdf::Belge::ac(pdf).sayfa_sayisi();
+    if (const std::optional<std::string> notu = donusum_notu(pdf))
+        std::fprintf(stderr, "%s: %s\n", utf8(kaynak.filename()).c_str(), notu->c_str());
 
     try {
         // A PDF comes back as the source itself: copy it, never move it.

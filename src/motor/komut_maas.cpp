@@ -51,9 +51,7 @@ int komut_maas(const Argumanlar& a)
     const GeciciKlasor gecici("nurvela_motor_");
     auto donusturucu = std::make_shared<Donusturucu>(gecici.yol());
     IsBaglami baglam;
-    baglam.pdf_yap = [donusturucu](const std::filesystem::path& dosya) {
-        return guvenli_pdf_yap(donusturucu.get(), {}, dosya, {});
-    };
+    donusturucuyu_bagla(baglam, donusturucu);
     MaasBildirimi bildirim;
     bildirim.gunluk_satiri = yaz;
     if (sureler)

@@ -5,9 +5,11 @@
 // SAYFALAR is a comma-separated list of 1-based pages and ranges, each with an
 // optional "@derece": "3,1-2@90". Without -s every page of the source goes in.
 // Every source is checked and every choice measured against it before anything
-// is written.
+// is written. The one-file form refuses a target that is one of its sources
+// unless --kaynagin-ustune is given (kaynak_ustune.hpp).
 
 #include "donusturucu/donusturucu.hpp"
+#include "motor/kaynak_ustune.hpp"
 #include "motor/komutlar.hpp"
 #include "organizer/havuz_yazici.hpp"
 #include "ortak/dosya.hpp"
@@ -146,14 +148,23 @@ std::vector<YazilacakSayfa> yazilacaklar(const std::vector<Kaynak>& kaynaklar)
 
 } // namespace
 
-int komut_sayfalar(const Argumanlar& a)
+int komut_sayfalar(const Argumanlar& argumanlar)
 {
+    Argumanlar a = argumanlar;
+    const bool ustune = kaynagin_ustune_al(a);
     const bool tek_tek = !a.empty() && a[0] == "--tek-tek";
     const std::size_t ilk_kaynak = tek_tek ? 3 : 1;
     if (a.size() <= ilk_kaynak)
         throw KullanimHatasi{tek_tek ? "sayfalar --tek-tek: klasör, taban ad ve en az bir kaynak gerekli"
                                      : "sayfalar: hedef ve en az bir kaynak gerekli"};
-    const std::vector<YazilacakSayfa> sayfalar = yazilacaklar(kaynaklari_oku(a, ilk_kaynak));
+    const std::vector<Kaynak> kaynaklar = kaynaklari_oku(a, ilk_kaynak);
+    if (!tek_tek) {
+        std::vector<std::filesystem::path> yollar;
+        for (const Kaynak& k : kaynaklar)
+            yollar.push_back(k.yol);
+        kaynak_ustune_yazilmasin(utf8_yol(a[0]), yollar, ustune);
+    }
+    const std::vector<YazilacakSayfa> sayfalar = yazilacaklar(kaynaklar);
     if (!tek_tek) {
         sayfalari_birlestir(sayfalar, utf8_yol(a[0]));
         std::printf("%zu\n", sayfalar.size());

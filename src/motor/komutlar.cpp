@@ -14,7 +14,9 @@ int komut_sayfalar(const Argumanlar&);
 const std::vector<Komut>& komutlar()
 {
     static const std::vector<Komut> tablo = {
-        {"birlestir", "HEDEF KAYNAK...", "Kaynakları sırayla tek PDF'te birleştirir; sayfa sayısını yazar.",
+        {"birlestir", "[--kaynagin-ustune] HEDEF KAYNAK...",
+         "Kaynakları sırayla tek PDF'te birleştirir; sayfa sayısını yazar. Hedef bir kaynaksa yalnız "
+         "--kaynagin-ustune ile yazar.",
          komut_birlestir},
         {"donustur", "KAYNAK HEDEF", "PDF, resim, metin, Word ya da sunum dosyasını PDF'e çevirir; sayfa sayısını yazar.",
          komut_donustur},
@@ -23,9 +25,11 @@ const std::vector<Komut>& komutlar()
         {"parcala", "KAYNAK MB [KORU...]", "PDF'i sayfa aralıklarına böler; parçaların yolları", komut_parcala},
         {"maas", "KAYNAK_KLASOR CIKTI_KLASORU [--guclu] [--sureler] [--eszamanli N]",
          "Maaş evrakını türe göre birleştirir, sıkıştırır, HYS sınırlarına sığdırır; işlem günlüğünü yazar", komut_maas},
-        {"sayfalar", "HEDEF KAYNAK [-s SAYFALAR] [KAYNAK [-s SAYFALAR]]... | --tek-tek KLASOR TABAN KAYNAK [-s SAYFALAR]...",
+        {"sayfalar", "[--kaynagin-ustune] HEDEF KAYNAK [-s SAYFALAR] [KAYNAK [-s SAYFALAR]]... | --tek-tek KLASOR TABAN "
+                     "KAYNAK [-s SAYFALAR]...",
          "Seçilen sayfaları sırayla tek PDF'e ya da sayfa başına bir PDF'e (TABAN_001.pdf...) yazar; SAYFALAR "
-         "örneği 3,1-2@90 (@: sayfanın kendi döndürmesine eklenen derece); sayfa ya da dosya sayısını yazar",
+         "örneği 3,1-2@90 (@: sayfanın kendi döndürmesine eklenen derece); sayfa ya da dosya sayısını yazar. Hedef "
+         "bir kaynaksa yalnız --kaynagin-ustune ile yazar.",
          komut_sayfalar},
     };
     return tablo;

@@ -2,7 +2,9 @@
 // who script their paper-work. A thin table of subcommands over the libraries.
 
 #include "motor/komutlar.hpp"
+#include "ortak/dosya.hpp"
 #include "ortak/hata_aciklama.hpp"
+#include "ortak/sistem_hatasi.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -33,16 +35,22 @@ int main(int argc, char** argv)
         if (ad != k.ad)
             continue;
         try {
+            // What a killed or crashed copy left in the temporary folder goes first.
+            nurvela::eski_gecici_klasorleri_sil();
             return k.calistir(argumanlar);
         } catch (const KullanimHatasi& e) {
             std::fprintf(stderr, "%s\n\n", e.mesaj.c_str());
             kullanim_yaz(stderr);
             return 2;
         } catch (const std::exception& e) {
-            // The sentence for the user, then what the libraries said (there is no
-            // error log on the command line).
-            std::fprintf(stderr, "%s\n", e.what());
-            for (const std::string& neden : nurvela::hata_nedenleri(std::current_exception()))
+            // The sentence for the user, then what the libraries and the system
+            // said (there is no error log on the command line).
+            const std::exception_ptr hata = std::current_exception();
+            const std::string mesaj = nurvela::kullanici_mesaji(hata);
+            std::fprintf(stderr, "%s\n", mesaj.c_str());
+            if (mesaj != e.what())
+                std::fprintf(stderr, "  Neden: %s\n", nurvela::hata_ozeti(hata).c_str());
+            for (const std::string& neden : nurvela::hata_nedenleri(hata))
                 std::fprintf(stderr, "  Neden: %s\n", neden.c_str());
             return 1;
         }

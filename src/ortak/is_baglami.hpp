@@ -29,8 +29,19 @@ struct IsBaglami {
     PdfYapici pdf_yap;         // empty for jobs that take PDFs only
     HataGunlugu gunluk;        // empty: nothing is logged
     std::stop_token dur;       // asked when the window closes
+    // The job is done with a PDF pdf_yap gave it: a converted copy nobody else
+    // holds goes (Donusturucu::birak). Empty: nothing is let go.
+    std::function<void(const std::filesystem::path&)> pdf_birak = {};
 
     bool durmali() const { return dur.stop_requested(); }
+    void pdf_birakilsin(const std::filesystem::path& pdf) const noexcept
+    {
+        if (pdf_birak)
+            try {
+                pdf_birak(pdf);
+            } catch (...) {
+            }
+    }
     // Logs under `baslik`; a missing or failing writer is ignored.
     void gunluge_yaz(const std::string& baslik, std::exception_ptr hata) const noexcept;
 };

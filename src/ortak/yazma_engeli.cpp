@@ -19,9 +19,8 @@ std::string yazma_engeli(const fs::path& hedef)
         return "klasör yolu bir dosyadan geçiyor";
     if (fs::is_directory(hedef, ec))
         return "bu adda bir klasör var";
-    const fs::path deneme = gecici_ad(hedef);
-    const bool yazilabilir = static_cast<bool>(std::ofstream(deneme, std::ios::binary));
-    fs::remove(deneme, ec);
+    const GeciciDosya deneme = GeciciDosya::yanina(hedef);
+    const bool yazilabilir = static_cast<bool>(std::ofstream(deneme.yol(), std::ios::binary));
     return yazilabilir ? std::string() : "klasöre yazma izni yok";
 }
 

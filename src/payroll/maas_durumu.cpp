@@ -2,6 +2,10 @@
 
 #include "ortak/dosya.hpp"
 
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
 namespace fs = std::filesystem;
 
 namespace nurvela {
@@ -14,8 +18,19 @@ std::vector<MaasIsi> MaasDurumu::son_isler() const
 
 void MaasDurumu::son_isleri_koy(std::vector<MaasIsi> isler)
 {
-    std::lock_guard k(kilit_);
-    son_isler_ = std::move(isler);
+    std::vector<MaasIsi> eski;
+    {
+        std::lock_guard k(kilit_);
+        eski = std::exchange(son_isler_, std::move(isler));
+        std::erase_if(eski, [&](const MaasIsi& e) {
+            return std::any_of(son_isler_.begin(), son_isler_.end(),
+                               [&](const MaasIsi& y) { return y.birlesik == e.birlesik; });
+        });
+    }
+    for (const MaasIsi& is : eski) {
+        std::error_code ec;
+        fs::remove(is.birlesik, ec);
+    }
 }
 
 bool MaasDurumu::is_yok() const

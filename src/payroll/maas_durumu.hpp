@@ -24,6 +24,8 @@ struct MaasIsi {
 class MaasDurumu {
 public:
     std::vector<MaasIsi> son_isler() const;
+    // Replaces the last run's jobs; their merged files, which only the passes on
+    // those jobs read, are removed (those the new list still names are kept).
     void son_isleri_koy(std::vector<MaasIsi> isler);
     bool is_yok() const;
 

@@ -1,10 +1,12 @@
 #include "payroll/maas_isi.hpp"
 
 #include "compress/sikistirma.hpp"
+#include "donusturucu/donusturucu.hpp"
 #include "donusturucu/uzantilar.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hata_aciklama.hpp"
 #include "ortak/sayi.hpp"
+#include "ortak/sistem_hatasi.hpp"
 #include "ortak/utf8.hpp"
 #include "payroll/maas_birlestir.hpp"
 #include "payroll/maas_donustur.hpp"
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -48,7 +51,7 @@ private:
 // as an unforeseen one.
 std::string mesaj(const std::exception_ptr& hata)
 {
-    std::string m = hata_mesaji(hata);
+    std::string m = kullanici_mesaji(hata);
     return m.empty() ? beklenmeyen_hata_metni(hata) : m;
 }
 
@@ -85,6 +88,21 @@ fs::path cikti_klasoru(const fs::path& kok, const fs::path& cikti)
     return cikti;
 }
 
+// Created with any missing parents; the reason it cannot be is told in Turkish,
+// the system's own words travel as the cause for the error log.
+void cikti_klasorunu_olustur(const fs::path& klasor)
+{
+    const std::string mesaj = "Çıktı klasörü oluşturulamadı: " + utf8(klasor);
+    std::error_code ec;
+    if (fs::exists(klasor, ec) && !fs::is_directory(klasor, ec))
+        throw std::runtime_error(mesaj + " (bu adda bir dosya var)");
+    try {
+        fs::create_directories(klasor);
+    } catch (const fs::filesystem_error& e) {
+        std::throw_with_nested(std::runtime_error(mesaj + " (" + sistem_nedeni(e.code()) + ")"));
+    }
+}
+
 struct Toplamlar {
     double hys = 0, hys_disi = 0;
     int hata = 0;
@@ -118,6 +136,8 @@ MaasGruplari donustur_ve_grupla(const std::vector<fs::path>& dosyalar, const IsB
                              bildirim.gunluge("  ❌ " + dosya_adi + ": " + kes(mesaj(s.hata), LOG_KESIMI));
                              return;
                          }
+                         if (const std::optional<std::string> notu = donusum_notu(s.pdf))
+                             bildirim.gunluge("  ⚠ " + dosya_adi + ": " + *notu);
                          gruplar.ekle(dosya_adi, s.pdf);
                          bildirim.ilerle(0.3 * static_cast<double>(i + 1) / n);
                      });
@@ -140,13 +160,21 @@ std::vector<MaasIsi> birlestir_ve_sikistir(const std::vector<MaasGrubu>& gruplar
         const std::string& cikti_adi = plan[j].ad;
         const fs::path hedef = klasor / utf8_yol(cikti_adi);
         const char* etiket = g.hys ? "[HYS]" : "[HYS dışı]";
+        // The documents' converted copies are not needed once their merge is written.
+        bool birakildi = false;
+        auto kaynaklari_birak = [&] {
+            if (!std::exchange(birakildi, true))
+                for (const MaasBelgesi& b : g.kaynaklar)
+                    baglam.pdf_birakilsin(b.pdf);
+        };
+        const fs::path birlesik = gecici_klasor / utf8_yol("birlesik_" + rastgele_hex6() + ".pdf");
         try {
-            const fs::path birlesik = gecici_klasor / utf8_yol("birlesik_" + rastgele_hex6() + ".pdf");
             Saat::time_point bas = Saat::now();
             grubu_birlestir(birlestirme_sirasi(g.kaynaklar), birlesik, [&](const std::string& belge_adi) {
                 ++t.hata;
                 bildirim.gunluge("  ❌ " + belge_adi + ": birleştirilemedi");
             });
+            kaynaklari_birak();
             birlestirme += saniye(bas);
             bas = Saat::now();
             const BoyutCifti b = sikistir_dosya(birlesik, hedef, ayar.mod);
@@ -160,12 +188,44 @@ std::vector<MaasIsi> birlestir_ve_sikistir(const std::vector<MaasGrubu>& gruplar
         } catch (...) {
             ++t.hata;
             bildirim.gunluge("  ❌ " + cikti_adi + ": " + kes(mesaj(std::current_exception()), LOG_KESIMI));
+            kaynaklari_birak();
+            sessizce_sil(birlesik);   // a group without a job keeps no merged file
         }
         bildirim.ilerle(0.3 + 0.7 * static_cast<double>(j + 1) / m);
     }
     bildirim.sure("birlestirme", birlestirme);
     bildirim.sure("sikistirma", sikistirma);
     return isler;
+}
+
+// What the HYS outputs of the last run take on disk now: each whole, or its parts.
+double hys_diskteki_toplam(const MaasDurumu& durum)
+{
+    const auto parcalar = durum.parcalar();
+    double toplam = 0;
+    for (const MaasIsi& is : durum.son_isler()) {
+        if (!is.hys)
+            continue;
+        const auto p = parcalar.find(is.hedef);
+        for (const fs::path& yol : p != parcalar.end() ? p->second : std::vector<fs::path>{is.hedef}) {
+            std::error_code ec;
+            const auto bayt = fs::file_size(yol, ec);
+            if (!ec)
+                toplam += static_cast<double>(bayt) / 1048576.0;
+        }
+    }
+    return toplam;
+}
+
+// The total measured on disk after the last step; a line says so when it reads
+// otherwise than the total last logged.
+double toplam_satiri(const MaasDurumu& durum, double son_yazilan, const MaasBildirimi& bildirim)
+{
+    const double diskte = hys_diskteki_toplam(durum);
+    if (sayi_yaz(diskte, 1) != sayi_yaz(son_yazilan, 1))
+        bildirim.gunluge("HYS'ye yüklenecek (parçalarla birlikte): " + sayi_yaz(diskte, 1) + " MB / " +
+                         HYS_LIMIT_METNI + " MB");
+    return diskte;
 }
 
 } // namespace
@@ -186,18 +246,19 @@ MaasSonucu maas_isi(const fs::path& kok, const fs::path& cikti, const fs::path& 
     MaasSonucu sonuc;
     try {
         durum.parcalari_sifirla();
-        const fs::path klasor = cikti_klasoru(kok, cikti);
         std::error_code ec;
-        fs::create_directories(klasor, ec);
-        if (ec || !fs::is_directory(klasor))
-            throw std::runtime_error("Çıktı klasörü oluşturulamadı: " + utf8(klasor) +
-                                     (ec ? " (" + ec.message() + ")" : std::string()));
-
+        if (!fs::is_directory(kok, ec)) {
+            // Nothing is made for a folder that is not there.
+            bildirim.gunluge("Kaynak klasör bulunamadı: " + utf8(kok));
+            return sonuc;
+        }
+        const fs::path klasor = cikti_klasoru(kok, cikti);
         const std::vector<fs::path> dosyalar = _maas_dosya_topla(kok, klasor);
         if (dosyalar.empty()) {
             bildirim.gunluge("İşlenecek dosya bulunamadı.");
             return sonuc;
         }
+        cikti_klasorunu_olustur(klasor);
         Toplamlar t;
         const MaasGruplari gruplar = donustur_ve_grupla(dosyalar, baglam, bildirim, ayar, t);
         if (baglam.durmali()) {
@@ -222,13 +283,24 @@ MaasSonucu maas_isi(const fs::path& kok, const fs::path& cikti, const fs::path& 
             return sonuc;
         }
 
-        bildirim.gunluge("\n─── Tamamlandı ✅ ───" + (t.hata > 0 ? "  (" + std::to_string(t.hata) + " hata)" : std::string()));
+        const std::string hatalar = t.hata > 0 ? "  (" + std::to_string(t.hata) + " hata)" : std::string();
+        if (isler.empty()) {
+            // Nothing was written: no success, no folder to look into.
+            bildirim.gunluge("\n─── Hiçbir çıktı yazılamadı ❌ ───" + hatalar);
+            sonuc.bitis = MaasBitisi::yazilamadi;
+            sonuc.hata = YAZILAMADI_METNI;
+            return sonuc;
+        }
+        bildirim.gunluge("\n─── Tamamlandı ✅ ───" + hatalar);
         bildirim.gunluge("HYS'ye yüklenecek: " + sayi_yaz(t.hys, 1) + " MB / " + HYS_LIMIT_METNI + " MB");
         bildirim.gunluge("HYS dışı (MaasCizelgesi + Diger): " + sayi_yaz(t.hys_disi, 1) + " MB");
         double toplam = t.hys;
         if (toplam > HYS_LIMIT_MB)
             toplam = _maas_hys_sigdir(isler, bildirim);
         _maas_dosya_limiti_uygula(durum, bildirim);
+        // The verdict is the files' as they now lie on disk: parts carry their
+        // own share of fonts and images, so the total may have grown.
+        toplam = toplam_satiri(durum, toplam, bildirim);
 
         sonuc.hys_toplam = toplam;
         if (toplam > HYS_LIMIT_MB) {
@@ -278,14 +350,13 @@ double _maas_hys_sigdir(const std::vector<MaasIsi>& isler, const MaasBildirimi& 
         const MaasIsi& is = *hys[i];
         double sonra = boyutlar[i];
         try {
-            const fs::path deneme = yanina(is.hedef, ".sigdir.pdf");
-            const double sonuc_mb = hedefe_sigdir(is.birlesik, deneme, butceler[i]).sonra;
+            // The trial goes, however this ends, unless it took the output's place.
+            GeciciDosya deneme(yanina(is.hedef, ".sigdir.pdf"));
+            const double sonuc_mb = hedefe_sigdir(is.birlesik, deneme.yol(), butceler[i]).sonra;
             if (sonuc_mb < sonra) {
-                yerine_tasi(deneme, is.hedef);
+                deneme.yerine_tasi(is.hedef);
                 sonra = sonuc_mb;
-            } else {
-                sessizce_sil(deneme);   // never replace an output by something larger
-            }
+            }   // else never replace an output by something larger
             bildirim.gunluge("  ⚙ " + ad(is.hedef) + ": " + sayi_yaz(boyutlar[i], 2) + " → " + sayi_yaz(sonra, 2) +
                              " MB");
         } catch (...) {
@@ -363,37 +434,39 @@ MaasSonucu maas_guclu_isi(MaasDurumu& durum, const IsBaglami& baglam, const Maas
             bildirim.gunluge("Güçlü modda işlenecek HYS dosyası yok.");
             return sonuc;
         }
-        double toplam = 0;
         const std::size_t k = hys.size();
+        int yazilan = 0, denenen = 0;
         const Saat::time_point guclu_basi = Saat::now();
         for (std::size_t i = 0; i < k && !baglam.durmali(); ++i) {
             const MaasIsi& is = hys[i];
-            double sonra = 0;
-            std::optional<std::vector<fs::path>> parcalar = durum.parcalari_al(is.hedef);
-            if (!parcalar && !var_mi(is.hedef))
+            const auto kayitli = durum.parcalar();
+            const auto parca_kaydi = kayitli.find(is.hedef);
+            const bool parcali = parca_kaydi != kayitli.end();
+            if (!parcali && !var_mi(is.hedef))
                 continue;   // neither whole nor in parts: nothing to work on
+            ++denenen;
             try {
-                if (parcalar) {
-                    for (const fs::path& p : *parcalar)
-                        sessizce_sil(p);
-                    sonra = sikistir_dosya(is.birlesik, is.hedef, SikistirmaModu::guclu).sonra;
+                // Written in full under a trial name first: the output, or its
+                // parts, go only once their replacement exists.
+                GeciciDosya deneme(yanina(is.hedef, ".guclu.pdf"));
+                sikistir_dosya(is.birlesik, deneme.yol(), SikistirmaModu::guclu);
+                double sonra = _mb(deneme.yol());
+                if (parcali) {
+                    // The output is whole again, and is split anew below if it must be.
+                    deneme.yerine_tasi(is.hedef);
+                    if (const auto parcalar = durum.parcalari_al(is.hedef))
+                        for (const fs::path& p : *parcalar)
+                            sessizce_sil(p);
+                } else if (const double once = _mb(is.hedef); sonra < once) {
+                    deneme.yerine_tasi(is.hedef);
                 } else {
-                    sonra = _mb(is.hedef);
-                    const fs::path deneme = yanina(is.hedef, ".guclu.pdf");
-                    sikistir_dosya(is.birlesik, deneme, SikistirmaModu::guclu);
-                    const double deneme_mb = _mb(deneme);
-                    if (deneme_mb < sonra) {
-                        yerine_tasi(deneme, is.hedef);
-                        sonra = deneme_mb;
-                    } else {
-                        sessizce_sil(deneme);
-                    }
+                    sonra = once;
                 }
+                ++yazilan;
                 bildirim.gunluge("  ⚡ " + ad(is.hedef) + ": → " + sayi_yaz(sonra, 2) + " MB");
             } catch (...) {
                 bildirim.gunluge("  ❌ " + ad(is.hedef) + ": " + kes(mesaj(std::current_exception()), LOG_KESIMI));
             }
-            toplam += sonra;
             bildirim.ilerle(static_cast<double>(i + 1) / static_cast<double>(k));
         }
         if (baglam.durmali()) {
@@ -402,8 +475,16 @@ MaasSonucu maas_guclu_isi(MaasDurumu& durum, const IsBaglami& baglam, const Maas
         }
         bildirim.ilerlemeyi_bitir();
         bildirim.sure("sikistirma", saniye(guclu_basi));
+        if (denenen > 0 && yazilan == 0) {
+            bildirim.gunluge("\n─── Güçlü mod: hiçbir dosya yazılamadı ❌ ───");
+            sonuc.bitis = MaasBitisi::yazilamadi;
+            sonuc.hata = YAZILAMADI_METNI;
+            return sonuc;
+        }
         _maas_dosya_limiti_uygula(durum, bildirim);
 
+        // Every HYS file as it lies on disk now, in parts or whole.
+        const double toplam = hys_diskteki_toplam(durum);
         sonuc.hys_toplam = toplam;
         bildirim.gunluge("\n─── Güçlü mod bitti ✅ — HYS toplamı: " + sayi_yaz(toplam, 1) + " MB ───");
         if (toplam > HYS_LIMIT_MB) {

@@ -42,13 +42,17 @@ enum class MaasBitisi {
     asildi,     // still above the limit: the strong pass is offered
     kritik,     // a failure ended the job ("Kritik Hata")
     durdu,      // stop was asked (the window closed)
+    yazilamadi, // there was work, and not one output could be written
 };
+
+// The failure of a job that wrote nothing, for its red toast.
+inline constexpr const char* YAZILAMADI_METNI = "Hiçbir çıktı dosyası yazılamadı.";
 
 struct MaasSonucu {
     MaasBitisi bitis = MaasBitisi::bos;
     double hys_toplam = 0;
     std::filesystem::path acilacak;   // altinda: the folder to open
-    std::string hata;                 // kritik: the failure's whole message
+    std::string hata;                 // kritik, yazilamadi: the failure's whole message
     int yazilan = 0;                  // outputs the run wrote
 };
 

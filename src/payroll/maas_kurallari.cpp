@@ -1,6 +1,7 @@
 #include "payroll/maas_kurallari.hpp"
 
 #include "ortak/kucuk_harf.hpp"
+#include "ortak/utf8.hpp"
 
 #include <algorithm>
 #include <numeric>
@@ -34,16 +35,29 @@ std::optional<std::string> tur_cikart(std::string_view isim)
     return tur;
 }
 
+std::string tur_anahtari(std::string_view tur)
+{
+    const std::u32string kucuk = utf8_coz(unicode_kucuk_harf(tur));
+    std::u32string anahtar;
+    anahtar.reserve(kucuk.size());
+    for (const char32_t c : kucuk) {
+        if (c == U'\u0307' && !anahtar.empty() && anahtar.back() == U'i')
+            continue;
+        anahtar.push_back(c == U'ı' ? U'i' : c);
+    }
+    return utf8_yaz(anahtar);
+}
+
 bool hys_turu_mu(std::string_view tur)
 {
-    const std::string kucuk = unicode_kucuk_harf(tur);
-    return std::find(HYS_DISI_TURLER.begin(), HYS_DISI_TURLER.end(), kucuk) == HYS_DISI_TURLER.end();
+    const std::string anahtar = tur_anahtari(tur);
+    return std::find(HYS_DISI_TURLER.begin(), HYS_DISI_TURLER.end(), anahtar) == HYS_DISI_TURLER.end();
 }
 
 void MaasGruplari::ekle(const std::string& dosya_adi, const std::filesystem::path& pdf)
 {
     const std::optional<std::string> tur = tur_cikart(dosya_adi);
-    const std::string anahtar = tur ? "tur:" + unicode_kucuk_harf(*tur) : "tek:" + unicode_kucuk_harf(dosya_adi);
+    const std::string anahtar = tur ? "tur:" + tur_anahtari(*tur) : "tek:" + unicode_kucuk_harf(dosya_adi);
     auto [yer, yeni] = sira_.try_emplace(anahtar, gruplar_.size());
     if (yeni) {
         MaasGrubu g;

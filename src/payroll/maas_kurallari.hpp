@@ -5,7 +5,8 @@
 // HYS_LIMIT_MB in one upload and HYS_DOSYA_LIMIT_MB in one file.
 //
 // "Lower-cased" here is Unicode's default mapping (ortak/kucuk_harf.hpp), so a
-// type written DIGER meets "diger" under any locale, Turkish included.
+// type written DIGER meets "diger" under any locale, Turkish included. Types are
+// compared by tur_anahtari, which also folds the Turkish i's.
 
 #include <array>
 #include <filesystem>
@@ -34,7 +35,15 @@ std::string uzantisiz(std::string_view ad);
 // written, when there is one and it is not empty: a1_137_Terfi_05-06.pdf is "Terfi".
 std::optional<std::string> tur_cikart(std::string_view isim);
 
-// Whether a type goes to HYS (its lower-cased form is not in HYS_DISI_TURLER).
+// The key a type is grouped and judged by: lower-cased, with the four Turkish
+// i's made one letter. Default lower-casing turns "İ" into "i" + U+0307 and
+// leaves "ı" apart from "i", so "DİĞER" would miss "diğer" and "İzin" and
+// "izin" would part; and a type typed in capitals on a keyboard without
+// Turkish letters ("DIGER", "IZIN") means the dotted letter as often as not.
+// So İ, I, ı and i all become "i" and a combining dot above after an i goes.
+std::string tur_anahtari(std::string_view tur);
+
+// Whether a type goes to HYS (its key is not in HYS_DISI_TURLER).
 bool hys_turu_mu(std::string_view tur);
 
 // One document of a group: the name of the file collected, and its PDF.
@@ -50,7 +59,7 @@ struct MaasGrubu {
     bool hys = true;
 };
 
-// Groups in the order they were first met, under "tur:" + the lower-cased type,
+// Groups in the order they were first met, under "tur:" + the type's key,
 // or "tek:" + the lower-cased file name for a file without a type. The first
 // file of a group decides its output name (the type as that file spells it) and
 // whether it goes to HYS.

@@ -413,6 +413,9 @@ void MaasSayfasi::_bitti(const MaasSonucu& sonuc, bool guclu)
         if (!guclu)
             kabuk_.toast(QString::fromStdString(maas_kritik_toast_metni(sonuc.hata)), RENK.tehlike);
         break;
+    case MaasBitisi::yazilamadi:
+        kabuk_.toast(QString::fromStdString(maas_kritik_toast_metni(sonuc.hata)), RENK.tehlike);
+        break;
     case MaasBitisi::bos:
     case MaasBitisi::durdu:
         break;

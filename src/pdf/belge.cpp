@@ -169,6 +169,30 @@ void Belge::bilgi_yaz(const std::string& anahtar, const std::string& deger)
     });
 }
 
+SayfaHaritasi::SayfaHaritasi(const Belge& belge) : belge_(belge)
+{
+    if (!belge.pdf() || belge.kilitli() || belge.harita_ > 0)
+        return;
+    try {
+        mu([&](fz_context* c) { pdf_load_page_tree(c, belge.pdf()); });
+    } catch (const PdfHatasi&) {
+        return;   // a tree that does not load is walked page by page, as without a map
+    }
+    yuklendi_ = true;
+    ++belge.harita_;
+}
+
+SayfaHaritasi::~SayfaHaritasi()
+{
+    if (!yuklendi_)
+        return;
+    --belge_.harita_;
+    try {
+        mu([&](fz_context* c) { pdf_drop_page_tree(c, belge_.pdf()); });
+    } catch (const PdfHatasi&) {
+    }
+}
+
 void Belge::bos_sayfa_ekle(float en, float boy, int konum)
 {
     icerikli_sayfa_ekle(*this, en, boy, nullptr, {}, konum);

@@ -71,11 +71,30 @@ public:
     void okunabilir_mi() const;
 
 private:
+    friend class SayfaHaritasi;
     explicit Belge(Opak<pdf_document> d) : d_(std::move(d)) {}
     void sifresiz_dene();
     Opak<pdf_document> d_;
     std::filesystem::path yol_;
     bool kilitli_ = false;
+    mutable int harita_ = 0;   // SayfaHaritasi objects alive on this document
+};
+
+// While it lives, the pages of a document are found by their index at once. On
+// its own MuPDF walks the page tree down for every page it is asked for, and a
+// flat tree of 10,000 pages makes a loop over the pages walk 50 million entries.
+// The page tree must not change while it lives; nested maps of one document
+// share the first one.
+class SayfaHaritasi {
+public:
+    explicit SayfaHaritasi(const Belge& belge);
+    ~SayfaHaritasi();
+    SayfaHaritasi(const SayfaHaritasi&) = delete;
+    SayfaHaritasi& operator=(const SayfaHaritasi&) = delete;
+
+private:
+    const Belge& belge_;
+    bool yuklendi_ = false;
 };
 
 // Normalises any multiple of 90 (negative too) to 0, 90, 180 or 270.

@@ -187,6 +187,97 @@ SayfaListesi::SayfaListesi(const Belge& belge, int sayfa)
     l_.reset(mu([&](fz_context* c) { return fz_new_display_list_from_page(c, s.get()); }));
 }
 
+namespace {
+
+// A device that only looks: the finest image drawn, and whether anything else is.
+struct ResimGozcusu {
+    fz_device temel;
+    float en_ince = 0;   // pixels per point
+    int baska = 0;       // something other than an image is drawn
+};
+
+void baska_cizildi(fz_device* d)
+{
+    reinterpret_cast<ResimGozcusu*>(d)->baska = 1;
+}
+
+void yol_doldur(fz_context*, fz_device* d, const fz_path*, int, fz_matrix, fz_colorspace*, const float*, float,
+                fz_color_params)
+{
+    baska_cizildi(d);
+}
+void yol_ciz(fz_context*, fz_device* d, const fz_path*, const fz_stroke_state*, fz_matrix, fz_colorspace*,
+             const float*, float, fz_color_params)
+{
+    baska_cizildi(d);
+}
+void yazi_doldur(fz_context*, fz_device* d, const fz_text*, fz_matrix, fz_colorspace*, const float*, float,
+                 fz_color_params)
+{
+    baska_cizildi(d);
+}
+void yazi_ciz(fz_context*, fz_device* d, const fz_text*, const fz_stroke_state*, fz_matrix, fz_colorspace*,
+              const float*, float, fz_color_params)
+{
+    baska_cizildi(d);
+}
+void golge_doldur(fz_context*, fz_device* d, fz_shade*, fz_matrix, float, fz_color_params)
+{
+    baska_cizildi(d);
+}
+void maske_doldur(fz_context*, fz_device* d, fz_image*, fz_matrix, fz_colorspace*, const float*, float,
+                  fz_color_params)
+{
+    baska_cizildi(d);
+}
+void resim_doldur(fz_context*, fz_device* d, fz_image* r, fz_matrix m, float, fz_color_params)
+{
+    // The unit square of the image as placed: its sides' lengths in points.
+    const float en = std::sqrt(m.a * m.a + m.b * m.b), boy = std::sqrt(m.c * m.c + m.d * m.d);
+    if (en <= 0 || boy <= 0)
+        return;
+    ResimGozcusu* g = reinterpret_cast<ResimGozcusu*>(d);
+    g->en_ince = std::max({g->en_ince, r->w / en, r->h / boy});
+}
+
+} // namespace
+
+std::optional<float> SayfaListesi::resim_cozunurlugu() const
+{
+    if (!l_)
+        throw PdfHatasi("no display list");
+    struct Sonuc {
+        float en_ince;
+        int baska;
+    };
+    const Sonuc s = mu([&](fz_context* c) {
+        // fz_new_derived_device names its context "ctx"; the size is all it adds.
+        ResimGozcusu* g = reinterpret_cast<ResimGozcusu*>(fz_new_device_of_size(c, sizeof(ResimGozcusu)));
+        g->temel.fill_path = yol_doldur;
+        g->temel.stroke_path = yol_ciz;
+        g->temel.fill_text = yazi_doldur;
+        g->temel.stroke_text = yazi_ciz;
+        g->temel.fill_shade = golge_doldur;
+        g->temel.fill_image = resim_doldur;
+        g->temel.fill_image_mask = maske_doldur;
+        fz_device* d = &g->temel;
+        Sonuc sonuc{0, 1};
+        fz_var(sonuc);
+        fz_try(c)
+        {
+            fz_run_display_list(c, l_.get(), d, fz_identity, fz_infinite_rect, nullptr);
+            fz_close_device(c, d);
+            sonuc = {g->en_ince, g->baska};
+        }
+        fz_always(c) { fz_drop_device(c, d); }
+        fz_catch(c) { fz_rethrow(c); }
+        return sonuc;
+    });
+    if (s.baska || s.en_ince <= 0)
+        return std::nullopt;
+    return s.en_ince;
+}
+
 Dikdortgen SayfaListesi::sinir() const
 {
     if (!l_)

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace nurvela::pdf {
@@ -72,6 +73,12 @@ public:
     SayfaListesi(const Belge& belge, int sayfa);
 
     Dikdortgen sinir() const;
+    // When the page draws images and nothing else (a scan, a photo; invisible
+    // text such as a scan's recognised words does not count), the finest of them
+    // in pixels per point as placed on the page; nothing when it draws text,
+    // lines, shadings or stencil masks. A page drawn finer than this only
+    // enlarges its images.
+    std::optional<float> resim_cozunurlugu() const;
     Dikdortgen ciz(const Olcu& olcu, const TamponIste& tampon) const;
     RgbGoruntu ciz(const Olcu& olcu) const;
     void birak() noexcept { l_.reset(); }

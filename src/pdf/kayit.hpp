@@ -15,7 +15,9 @@
 namespace nurvela::pdf {
 
 struct KayitAyari {
-    int cop_toplama = 0;      // garbage collection level 0..4 (only 4 merges duplicate streams)
+    // Garbage collection level 0..4: 1 drops unused objects, 2 also renumbers,
+    // 3 also merges equal objects, 4 equal streams too (tekrar.hpp).
+    int cop_toplama = 0;
     bool sikistir = false;    // deflate streams that are not compressed yet
     bool resimleri_sikistir = false;
     bool fontlari_sikistir = false;
@@ -25,14 +27,9 @@ struct KayitAyari {
     static KayitAyari sikistirilmis(int cop) { return {cop, true, false, false, false}; }
 };
 
-// From level 3 on, MuPDF merges objects that compare equal, and it compares
-// again after each round of merging: two pages whose contents and resources
-// are equal, or become equal once their streams are merged, would end as one
-// page object listed twice in the page tree, which strict readers refuse. So
-// before such a save every page of a document with several pages gets its
-// number under a key of its own (/NurvelaSayfa, some 17 bytes a page, which
-// readers pass over), and a page without /Type (MuPDF reads it, strict
-// readers do not) gets /Type /Page.
+// From level 3 on, equal objects are merged before the save (tekrar.hpp), pages
+// never: a page without /Type (MuPDF reads it, strict readers do not) gets
+// /Type /Page first, which is also how the merging knows it for a page.
 void kaydet(Belge& belge, const std::filesystem::path& hedef, const KayitAyari& ayar = {});
 
 // How a file just written reads back: its page count when it opens without a

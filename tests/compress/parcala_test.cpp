@@ -1,5 +1,6 @@
-// pdf_parcala: greedy ranges from the size estimate, halving of parts that come
-// out too large, cleaning of old parts, spared names, and the source deleted last.
+// pdf_parcala: ranges cut by what their pages weigh once written (shared objects
+// once a part), as few parts as the limit allows, cleaning of old parts, spared
+// names, and the source deleted last.
 
 #include "compress/sikistirma.hpp"
 #include "fikstur.hpp"
@@ -35,8 +36,7 @@ std::vector<std::string> sayfalar(int ilk, int son)
     return v;
 }
 
-// Ten pages whose weight (300000 bytes each) the estimate cannot see: the first
-// range holds all ten and must be halved until the parts fit 1 MB.
+// Ten pages of 300000 bytes each, in a form the page carries but never draws.
 void gizli_agir_pdf(const fs::path& hedef)
 {
     ResimliPdf p;
@@ -47,43 +47,56 @@ void gizli_agir_pdf(const fs::path& hedef)
 
 } // namespace
 
-TEST(PdfParcala, OtuzSayfalikOrnek_1_12_13_24_25_30)
+TEST(PdfParcala, ParcalarSinirinIzinVerdigiKadarAz)
 {
-    GeciciKlasor k;
-    ResimliPdf p;
-    for (int i = 1; i <= 30; ++i)
-        p.sayfa({p.dolgulu_jpeg(1048576, i)}, "Sayfa " + std::to_string(i));
-    p.kaydet(k / "tarama.pdf");
+    const int MiB = 1048576;
+    const struct {
+        const char* ad;
+        int paylasilan;                       // bytes of one image on every page; 0: none
+        int sayfa_resmi;                      // bytes of an image of each page's own
+        std::size_t yuk;                      // bytes each page carries undrawn
+        std::vector<std::pair<int, int>> araliklar;
+    } durumlar[] = {
+        // 30 scanned pages of 1 MiB: thirteen fit into 14 MB, not twelve.
+        {"tarama", 0, MiB, 0, {{1, 13}, {14, 26}, {27, 30}}},
+        // 21 MiB: one 6 MiB image shared by every page and 1.5 MiB of each page's
+        // own. The image is paid once a part: two parts, not one a page.
+        {"ortak_resim", 6 * MiB, 0, 3 * MiB / 2, {{1, 5}, {6, 10}}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GeciciKlasor k;
+        ResimliPdf p;
+        const int ortak = d.paylasilan ? p.dolgulu_jpeg(d.paylasilan, 99) : -1;
+        const int n = d.araliklar.back().second;
+        for (int i = 1; i <= n; ++i) {
+            std::vector<int> resimler;
+            if (ortak >= 0)
+                resimler.push_back(ortak);
+            if (d.sayfa_resmi)
+                resimler.push_back(p.dolgulu_jpeg(d.sayfa_resmi, i));
+            p.sayfa(resimler, "Sayfa " + std::to_string(i), false, 595, 842, d.yuk);
+        }
+        const fs::path kaynak = k / (std::string(d.ad) + ".pdf");
+        p.kaydet(kaynak);
+        const double butun = _mb(kaynak);
 
-    const auto parcalar = pdf_parcala(k / "tarama.pdf", 14.0);
-    ASSERT_TRUE(parcalar);
-    ASSERT_EQ(parcalar->size(), 3u);
-    const std::pair<int, int> araliklar[] = {{1, 12}, {13, 24}, {25, 30}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ((*parcalar)[i], k / ("tarama_" + std::to_string(i + 1) + ".pdf"));
-        EXPECT_EQ(sayfa_adlari((*parcalar)[i]), sayfalar(araliklar[i].first, araliklar[i].second));
-        EXPECT_LE(_mb((*parcalar)[i]), 14.0);
+        const auto parcalar = pdf_parcala(kaynak, 14.0);
+        ASSERT_TRUE(parcalar);
+        ASSERT_EQ(parcalar->size(), d.araliklar.size());
+        double toplam = 0;
+        for (std::size_t i = 0; i < parcalar->size(); ++i) {
+            const fs::path& parca = (*parcalar)[i];
+            EXPECT_EQ(parca, k / (std::string(d.ad) + "_" + std::to_string(i + 1) + ".pdf"));
+            EXPECT_EQ(sayfa_adlari(parca), sayfalar(d.araliklar[i].first, d.araliklar[i].second));
+            EXPECT_LE(_mb(parca), 14.0);
+            toplam += _mb(parca);
+        }
+        // What is shared is paid once a part, and nothing else is paid twice.
+        EXPECT_LT(toplam, butun + (parcalar->size() - 1) * d.paylasilan / 1048576.0 + 0.1);
+        EXPECT_FALSE(fs::exists(kaynak));
+        EXPECT_EQ(klasordeki_dosyalar(k.yol()).size(), parcalar->size()); // no temporary part left
     }
-    EXPECT_FALSE(fs::exists(k / "tarama.pdf"));
-    EXPECT_EQ(klasordeki_dosyalar(k.yol()).size(), 3u); // no temporary part left
-}
-
-TEST(PdfParcala, FazlaBuyukCikanParcaIkiyeBolunurSiraKorunur)
-{
-    GeciciKlasor k;
-    gizli_agir_pdf(k / "a.pdf");
-    const auto parcalar = pdf_parcala(k / "a.pdf", 1.0);
-    ASSERT_TRUE(parcalar);
-    // 1-10 → 1-5, 6-10 → 1-3, 4-5, 6-8, 9-10.
-    const std::vector<std::vector<std::string>> beklenen = {sayfalar(1, 3), sayfalar(4, 5), sayfalar(6, 8),
-                                                            sayfalar(9, 10)};
-    ASSERT_EQ(parcalar->size(), beklenen.size());
-    for (std::size_t i = 0; i < beklenen.size(); ++i) {
-        EXPECT_EQ((*parcalar)[i].filename(), "a_" + std::to_string(i + 1) + ".pdf");
-        EXPECT_EQ(sayfa_adlari((*parcalar)[i]), beklenen[i]);
-        EXPECT_LE(_mb((*parcalar)[i]), 1.0);
-    }
-    EXPECT_EQ(klasordeki_dosyalar(k.yol()).size(), 4u);
 }
 
 TEST(PdfParcala, SiniriTekBasinaAsanSayfaKendiParcasiOlur)
@@ -162,7 +175,7 @@ TEST(PdfParcala, YalnizIsaretliEskiParcalarSilinirKorunanVeDoluAdlarAtlanir)
         EXPECT_EQ(pdf::Belge::ac(p).bilgi("NurvelaParca"), "rapor") << p;
     }
     EXPECT_EQ(adlar, (std::vector<std::string>{"rapor_1.pdf", "rapor_3.pdf", "rapor_5.pdf", "rapor_6.pdf"}));
-    EXPECT_EQ(sayfa_adlari((*parcalar)[1]), sayfalar(4, 5));
+    EXPECT_EQ(sayfa_adlari((*parcalar)[1]), sayfalar(4, 6));
 
     auto son = klasordeki_dosyalar(k.yol());
     for (const auto& [ad, icerik] : kalacaklar) {
@@ -174,21 +187,25 @@ TEST(PdfParcala, YalnizIsaretliEskiParcalarSilinirKorunanVeDoluAdlarAtlanir)
     EXPECT_TRUE(son.empty()) << son.begin()->first; // rapor_7, rapor_12 and the source are gone
 }
 
-// A part that cannot be written: the message names the user's file, never the
-// temporary one, and the folder is as it was.
-TEST(PdfParcala, YazilamayanParcaKaynagiAdlandirir)
+// A part that cannot be written, the first or one after others were: the
+// message names the user's file, never the temporary one, and the folder is as
+// it was, without the parts written before.
+TEST(PdfParcala, YazilamayanParcaKaynagiAdlandirirHicbirParcaKalmaz)
 {
-    GeciciKlasor k;
-    gizli_agir_pdf(k / "rapor.pdf");
-    fs::create_directory(k / "rapor.p0.tmp.pdf");
-    const auto once = klasordeki_dosyalar(k.yol());
-    try {
-        pdf_parcala(k / "rapor.pdf", 1.0);
-        ADD_FAILURE() << "no exception";
-    } catch (const SikistirmaHatasi& e) {
-        EXPECT_STREQ(e.what(), "PDF bölünemedi: rapor.pdf");
+    for (const char* engel : {"rapor.p0.tmp.pdf", "rapor.p2.tmp.pdf"}) {
+        SCOPED_TRACE(engel);
+        GeciciKlasor k;
+        gizli_agir_pdf(k / "rapor.pdf");
+        fs::create_directory(k / engel);
+        const auto once = klasordeki_dosyalar(k.yol());
+        try {
+            pdf_parcala(k / "rapor.pdf", 1.0);
+            ADD_FAILURE() << "no exception";
+        } catch (const SikistirmaHatasi& e) {
+            EXPECT_STREQ(e.what(), "PDF bölünemedi: rapor.pdf");
+        }
+        EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
     }
-    EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
 }
 
 // A spared name counts in every letter case Windows would take for it.

@@ -468,6 +468,13 @@ void ResimliPdf::sayfa(const std::vector<int>& resimler, const std::string& meti
             pdf_dict_puts_drop(c, x, "Yuk", pdf_new_indirect(c, b.pdf(), ynum, 0));
         });
     }
+    if (ortak_yuk_ > 0)
+        mu([&](fz_context* c) {
+            pdf_obj* x = pdf_dict_get(c, kaynaklar.get(), PDF_NAME(XObject));
+            if (!x)
+                x = pdf_dict_put_dict(c, kaynaklar.get(), PDF_NAME(XObject), 1);
+            pdf_dict_puts_drop(c, x, "Ortak", pdf_new_indirect(c, b.pdf(), ortak_yuk_, 0));
+        });
     const std::string s = icerik.str();
     TamponTutamak t(mu([&](fz_context* c) {
         return fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(s.data()), s.size());
@@ -476,6 +483,36 @@ void ResimliPdf::sayfa(const std::vector<int>& resimler, const std::string& meti
         return pdf_add_page(c, b.pdf(), fz_make_rect(0, 0, en, boy), 0, kaynaklar.get(), t.get());
     }));
     mu([&](fz_context* c) { pdf_insert_page(c, b.pdf(), -1, sayfa.get()); });
+}
+
+void ResimliPdf::resim_sayfasi(int resim, float en, float boy)
+{
+    std::ostringstream icerik;
+    icerik << "q " << en << " 0 0 " << boy << " 0 0 cm /Im0 Do Q\n";
+    const std::string s = icerik.str();
+    NesneTutamak kaynaklar(mu([&](fz_context* c) { return pdf_new_dict(c, belge_.pdf(), 1); }));
+    const int num = resim_numaralari_.at(resim);
+    mu([&](fz_context* c) {
+        pdf_obj* x = pdf_dict_put_dict(c, kaynaklar.get(), PDF_NAME(XObject), 1);
+        pdf_dict_puts_drop(c, x, "Im0", pdf_new_indirect(c, belge_.pdf(), num, 0));
+    });
+    TamponTutamak t(mu([&](fz_context* c) {
+        return fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(s.data()), s.size());
+    }));
+    NesneTutamak sayfa(mu([&](fz_context* c) {
+        return pdf_add_page(c, belge_.pdf(), fz_make_rect(0, 0, en, boy), 0, kaynaklar.get(), t.get());
+    }));
+    mu([&](fz_context* c) { pdf_insert_page(c, belge_.pdf(), -1, sayfa.get()); });
+}
+
+void ResimliPdf::ortak_yuk(std::size_t bayt)
+{
+    NesneTutamak form(mu([&](fz_context* c) { return pdf_new_dict(c, belge_.pdf(), 3); }));
+    mu([&](fz_context* c) {
+        pdf_dict_put(c, form.get(), PDF_NAME(Subtype), PDF_NAME(Form));
+        pdf_dict_put_rect(c, form.get(), PDF_NAME(BBox), fz_make_rect(0, 0, 1, 1));
+    });
+    ortak_yuk_ = akis_ekle(belge_, form.get(), rastgele(bayt, static_cast<unsigned>(bayt) + 7777), false);
 }
 
 void ResimliPdf::kaydet(const fs::path& hedef)

@@ -53,6 +53,15 @@ public:
     void sayfa(const std::vector<int>& resimler, const std::string& metin = "", bool formda = false,
                float en = 595, float boy = 842, std::size_t yuk = 0);
 
+    // A page of `en` x `boy` points that draws the image across the whole of it
+    // and nothing else, as a scan or a photo page does.
+    void resim_sayfasi(int resim, float en, float boy);
+
+    // `bayt` bytes of random data in one form that every page added from now on
+    // carries and never draws: weight shared by pages, which no compression and no
+    // image re-encoding takes away.
+    void ortak_yuk(std::size_t bayt);
+
     void kaydet(const std::filesystem::path& hedef);
 
     pdf::Belge& belge() { return belge_; }
@@ -62,6 +71,7 @@ private:
     std::vector<int> resim_numaralari_;
     int font_numarasi_ = 0;
     unsigned yuk_sayaci_ = 0;
+    int ortak_yuk_ = 0;   // its object number; 0: none
 };
 
 // The mean absolute difference of two renders of page `sayfa` at 72 dpi,

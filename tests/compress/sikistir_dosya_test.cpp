@@ -29,7 +29,7 @@ TEST(SikistirDosya, MetinModlarindaResimsizPdfinBirebirKopyasiVeEsitBoyutlar)
     }
 }
 
-TEST(SikistirDosya, BilinmeyenModMetniKorurMaksVeGucluSayfalariGoruntuyeCevirir)
+TEST(SikistirDosya, BilinmeyenModMetniKorurGucluSayfalariGoruntuyeCevirir)
 {
     GeciciKlasor k;
     ResimliPdf p;
@@ -45,8 +45,7 @@ TEST(SikistirDosya, BilinmeyenModMetniKorurMaksVeGucluSayfalariGoruntuyeCevirir)
         bool metin_kalir;
         int dpi;
     };
-    for (const Durum& d : {Durum{"dengeli", true, 0}, Durum{"xyz", true, 0}, Durum{"maks", false, 150},
-                           Durum{"guclu", false, 120}}) {
+    for (const Durum& d : {Durum{"dengeli", true, 0}, Durum{"xyz", true, 0}, Durum{"guclu", false, 120}}) {
         SCOPED_TRACE(d.mod);
         const BoyutCifti b = sikistir_dosya(k / "tarama.pdf", k / "hedef.pdf", d.mod);
         EXPECT_LT(b.sonra, b.once);
@@ -68,6 +67,44 @@ TEST(SikistirDosya, BilinmeyenModMetniKorurMaksVeGucluSayfalariGoruntuyeCevirir)
     }
 }
 
+TEST(SikistirDosya, MaksEnKucukSonucuVerirSayfaResimlerindenInceCizilmez)
+{
+    // "Maksimum Küçültme" promises the smallest file: on a 300 dpi scan and on
+    // photo pages whose images are coarser than 150 dpi it is no larger than
+    // keeping the text, and rasterizing never draws a page of images alone finer
+    // than its images.
+    const struct {
+        const char* ad;
+        ResimTuru tur;
+        int en, boy;          // pixels
+        float sayfa_en, sayfa_boy;
+        int cizilen_en, cizilen_boy;   // the rasterized page's image
+    } durumlar[] = {
+        {"tarama 300 dpi", ResimTuru::jpeg_rgb, 1200, 1800, 288, 432, 600, 900},
+        {"foto 72 dpi", ResimTuru::jpeg_rgb, 1200, 900, 1200, 900, 1200, 900},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GeciciKlasor k;
+        ResimliPdf p;
+        // The image fills the page: it is all the page draws.
+        p.resim_sayfasi(p.resim(d.tur, d.en, d.boy, 5), d.sayfa_en, d.sayfa_boy);
+        p.kaydet(k / "kaynak.pdf");
+
+        sikistir_rasterize(k / "kaynak.pdf", k / "cizilmis.pdf");
+        const std::vector<int> resimler = resim_numaralari(k / "cizilmis.pdf", 0);
+        ASSERT_EQ(resimler.size(), 1u);
+        EXPECT_EQ(resim_boyutu(k / "cizilmis.pdf", resimler[0]), std::make_pair(d.cizilen_en, d.cizilen_boy));
+        EXPECT_LT(ortalama_fark(k / "kaynak.pdf", k / "cizilmis.pdf", 0), 6.0);
+
+        const double metin = sikistir_dosya(k / "kaynak.pdf", k / "metin.pdf", "metin").sonra;
+        const double maks = sikistir_dosya(k / "kaynak.pdf", k / "maks.pdf", "maks").sonra;
+        EXPECT_LE(maks, metin);
+        EXPECT_LE(maks, _mb(k / "cizilmis.pdf"));
+        EXPECT_LT(ortalama_fark(k / "kaynak.pdf", k / "maks.pdf", 0), 6.0);
+    }
+}
+
 TEST(SikistirDosya, BuyuyenSonucYerineKaynaginKopyasiKalir)
 {
     // A small, coarse scan: rasterizing at 150 dpi makes it larger.
@@ -75,12 +112,13 @@ TEST(SikistirDosya, BuyuyenSonucYerineKaynaginKopyasiKalir)
     ResimliPdf p;
     p.sayfa({p.resim(ResimTuru::jpeg_gri, 300, 420, 4, 30)}, "Kucuk tarama");
     p.kaydet(k / "kucuk.pdf");
-    for (const char* mod : {"maks", "guclu"}) {
-        SCOPED_TRACE(mod);
-        const BoyutCifti b = sikistir_dosya(k / "kucuk.pdf", k / "hedef.pdf", mod);
-        EXPECT_EQ(dosya_oku(k / "hedef.pdf"), dosya_oku(k / "kucuk.pdf"));
-        EXPECT_EQ(b.once, b.sonra);
-    }
+    const BoyutCifti b = sikistir_dosya(k / "kucuk.pdf", k / "hedef.pdf", "guclu");
+    EXPECT_EQ(dosya_oku(k / "hedef.pdf"), dosya_oku(k / "kucuk.pdf"));
+    EXPECT_EQ(b.once, b.sonra);
+    // "maks" keeps whichever is smallest: here the image re-encoded, text and all.
+    const BoyutCifti m = sikistir_dosya(k / "kucuk.pdf", k / "hedef.pdf", "maks");
+    EXPECT_LE(m.sonra, m.once);
+    EXPECT_EQ(sayfa_metni(k / "hedef.pdf", 0), "Kucuk tarama");
 }
 
 TEST(SikistirDosya, YazilamayanHedefHataVerirKaynakDegismez)

@@ -80,5 +80,28 @@ TEST_F(Heic, SiniriAsanIzgaraCozulmedenReddedilir)
     EXPECT_LT(std::chrono::steady_clock::now() - once, std::chrono::seconds(2));   // nothing was decoded
 }
 
+TEST_F(Heic, KesikDosyaninNedeniOkunurKalir)
+{
+    // libheif's reason belongs to its context: it must be read before the context goes.
+    const fs::path tam = kaynaklar / "tam.heic";
+    test::izgara_heic_yaz(tam, 1024, 1024, {0, 255, 0});
+    const std::string bayt = test::dosya_oku(tam);
+    const fs::path kesik = kaynaklar / "kesik.heic";
+    test::dosya_yaz(kesik, bayt.substr(0, bayt.size() / 3));
+    std::vector<std::string> mesajlar;
+    for (int i = 0; i < 3; ++i) {
+        try {
+            donusturucu.pdf_yap(kesik);
+            ADD_FAILURE() << "converted";
+        } catch (const DonusumHatasi& e) {
+            mesajlar.push_back(e.what());
+        }
+    }
+    ASSERT_EQ(mesajlar.size(), 3u);
+    EXPECT_THAT(mesajlar[0], ::testing::MatchesRegex("Resim açılamadı: [ -~]+"));
+    EXPECT_EQ(mesajlar[1], mesajlar[0]);
+    EXPECT_EQ(mesajlar[2], mesajlar[0]);
+}
+
 } // namespace
 } // namespace nurvela

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -50,6 +51,14 @@ TEST(MetinCoz, KodlamalarSirayla)
         // Not UTF-16 after all: an odd length, a lone low surrogate. Today's order reads them.
         {"tek sayıda bayt", "\xFF\xFE" "a", "ÿşa"},
         {"yalnız alt vekil", "\xFE\xFF\xDC\x41", "şÿÜA"},
+        // UTF-16 without its mark, told by its zero bytes: "Şubat ayı maaşı\r\n" both ways round.
+        {"utf-16 le işaretsiz", std::string("\x5E\x01u\0b\0a\0t\0 \0a\0y\0\x31\x01 \0m\0a\0a\0\x5F\x01\x31\x01\r\0\n\0", 34),
+         "Şubat ayı maaşı\n"},
+        {"utf-16 be işaretsiz", std::string("\x01\x5E\0u\0b\0a\0t\0 \0a\0y\x01\x31\0 \0m\0a\0a\x01\x5F\x01\x31\0\r\0\n", 34),
+         "Şubat ayı maaşı\n"},
+        // Zeros on both sides, or too few of them: not UTF-16.
+        {"ikili", std::string("a\0\0b", 4), std::string("a\0\0b", 4)},
+        {"bir sıfır", std::string("abcdefgh\0j", 10), std::string("abcdefgh\0j", 10)},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(coz(d.bayt), d.metin) << d.ad;
@@ -209,13 +218,20 @@ TEST_F(Metin, SayfaSiniri)
         metin += "s\n";
     const fs::path pdf = cevir("cok.txt", metin);
     EXPECT_EQ(test::sayfa_sayisi(pdf), METIN_SAYFA_SINIRI);
+    // The lines left out are counted, for the user to be told.
+    const std::string ilk_sayfa = test::sayfa_metni(pdf, 0);
+    const long sayfa_basi = std::count(ilk_sayfa.begin(), ilk_sayfa.end(), '\n') + 1;
+    const long eksik = 70 * 3000 - sayfa_basi * METIN_SAYFA_SINIRI;
+    ASSERT_GT(eksik, 0);
+    EXPECT_EQ(donusum_notu(pdf), "Metin 3000 sayfa sınırını aşıyor: son " + std::to_string(eksik) + " satır alınmadı.");
+    EXPECT_EQ(donusum_notu(cevir("az.txt", "s\n")), std::nullopt);
 }
 
 TEST(MetinSayfalari, YaziTipiYoksaHelvetica)
 {
     GeciciKlasor k;
     const fs::path pdf = k / "helv.pdf";
-    EXPECT_EQ(metin_sayfalari_yaz({U"Latin harfleri: éàü", U"Türkçe: ş"}, std::nullopt, pdf), 1);
+    EXPECT_EQ(metin_sayfalari_yaz({U"Latin harfleri: éàü", U"Türkçe: ş"}, std::nullopt, pdf).sayfa, 1);
     const std::string bayt = test::dosya_oku(pdf);
     EXPECT_EQ(bayt.find("FontFile"), std::string::npos);
     EXPECT_NE(bayt.find("Helvetica"), std::string::npos);

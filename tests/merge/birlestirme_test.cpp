@@ -44,7 +44,7 @@ TEST(Birlestirme, SayfalarListeSirasindaVeAyniBelgeIkiKezEklenir)
     EXPECT_EQ(pdf::Belge::ac(k / "c.pdf").dondurme(3), 90); // pages are copied as stored
 }
 
-TEST(Birlestirme, AcilamayanGirdiSessizceAtlanir)
+TEST(Birlestirme, AcilamayanGirdiAtlanirAdiSoylenir)
 {
     GeciciKlasor k;
     pdf_yaz(k / "a.pdf", 1, "Alfa");
@@ -56,6 +56,8 @@ TEST(Birlestirme, AcilamayanGirdiSessizceAtlanir)
                                          k / "c.pdf", [&](int i, int) { adimlar.push_back(i); });
     EXPECT_EQ(sonuc.sayfa_sayisi, 1);
     EXPECT_EQ(sonuc.atlanan, 3);
+    // Each one named, as the user gave it, for whoever reports the merge.
+    EXPECT_EQ(sonuc.atlananlar, (std::vector<std::string>{"silinmis.pdf", "bozuk.pdf", "kilitli.pdf"}));
     EXPECT_EQ(adimlar, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(sayfa_metni(k / "c.pdf", 0), "Alfa 1");
 }

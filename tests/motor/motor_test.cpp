@@ -56,3 +56,18 @@ TEST(Motor, CevrilemeyenKaynakHicbirSeyYazdirmaz)
     EXPECT_EQ(std::count(sonrasi.begin(), sonrasi.end(), '\n'), 1);
     EXPECT_FALSE(fs::exists(k / "c.pdf"));
 }
+
+TEST(Motor, SiniriAsanMetinNotuylaCevrilir)
+{
+    // A text longer than the page limit converts, and the lines left out are told.
+    GeciciKlasor k;
+    std::string metin;
+    for (int i = 0; i < 250'000; ++i)
+        metin += "s\n";
+    dosya_yaz(k / "uzun.txt", metin);
+    const SurecCiktisi c = motor_calistir({"donustur", utf8(k / "uzun.txt"), utf8(k / "uzun.pdf")});
+    EXPECT_EQ(c.cikis_kodu, 0) << c.hata_ciktisi;
+    EXPECT_EQ(c.cikti, "3000\n");
+    EXPECT_TRUE(c.hata_ciktisi.starts_with("uzun.txt: Metin 3000 sayfa sınırını aşıyor: son ")) << c.hata_ciktisi;
+    EXPECT_TRUE(c.hata_ciktisi.ends_with(" satır alınmadı.\n")) << c.hata_ciktisi;
+}

@@ -123,7 +123,7 @@ void docx_yaz(const fs::path& hedef, const std::vector<std::string>& paragraflar
 
 MaasOrtami::MaasOrtami() : donusturucu(std::make_shared<Donusturucu>(gecici.yol()))
 {
-    baglam.pdf_yap = [d = donusturucu](const fs::path& dosya) { return guvenli_pdf_yap(d.get(), {}, dosya, {}); };
+    donusturucuyu_bagla(baglam, donusturucu);
     bildirim.gunluk_satiri = [this](const std::string& s) {
         std::lock_guard k(kilit_);
         satirlar_.push_back(s);

@@ -2,6 +2,7 @@
 // what is written where, and that the sources stay as they were.
 
 #include "maas_fikstur.hpp"
+#include "resimli_pdf.hpp"
 
 #include "compress/sikistirma.hpp"
 #include "donusturucu/kopru.hpp"
@@ -167,18 +168,179 @@ TEST(MaasIsi, HysyeGidenYoksaToplamSifir)
     EXPECT_EQ(s.hys_toplam, 0.0);
 }
 
-TEST(MaasIsi, KritikHataGunlugeVeSonuca)
+TEST(MaasIsi, KlasorSorunlariTurkceVeAdiyla)
 {
-    MaasOrtami o;
     GeciciKlasor k;
     fs::create_directories(k / "okul");
     pdf_yaz(k / "okul" / "a.pdf", 1);
     dosya_yaz(k / "dosya", "bir dosya, klasör değil");
-    const MaasSonucu s = o.calistir(k / "okul", k / "dosya" / "cikti");
-    EXPECT_EQ(s.bitis, MaasBitisi::kritik);
-    EXPECT_EQ(s.hata.rfind("Çıktı klasörü oluşturulamadı: ", 0), 0u) << s.hata;
-    EXPECT_EQ(o.gunluk(), "\n❌ Kritik Hata: " + s.hata + "\n");
-    EXPECT_EQ(maas_kritik_toast_metni(s.hata), "❌ " + kes(s.hata, 60));
+
+    // A source folder that is not there is named, and nothing is made for it.
+    {
+        MaasOrtami o;
+        const MaasSonucu s = o.calistir(k / "yok", k / "cikti");
+        EXPECT_EQ(s.bitis, MaasBitisi::bos);
+        EXPECT_EQ(o.gunluk(), "Kaynak klasör bulunamadı: " + utf8(k / "yok") + "\n");
+        EXPECT_FALSE(fs::exists(k / "cikti"));
+    }
+    // An output folder that cannot be made: the reason in Turkish, the system's words in the error log.
+    const struct {
+        fs::path cikti;
+        const char* neden;
+    } durumlar[] = {
+        {k / "dosya" / "cikti", "yolda klasör yerine bir dosya var"},
+        {k / "dosya", "bu adda bir dosya var"},
+    };
+    for (const auto& d : durumlar) {
+        MaasOrtami o;
+        std::vector<std::string> kayitlar;
+        o.baglam.gunluk = [&](const std::string& baslik, std::exception_ptr hata) {
+            kayitlar.push_back(baslik + "\n" + hata_aciklamasi(hata));
+        };
+        const MaasSonucu s = o.calistir(k / "okul", d.cikti);
+        EXPECT_EQ(s.bitis, MaasBitisi::kritik);
+        EXPECT_EQ(s.hata, "Çıktı klasörü oluşturulamadı: " + utf8(d.cikti) + " (" + d.neden + ")");
+        EXPECT_EQ(o.gunluk(), "\n❌ Kritik Hata: " + s.hata + "\n");
+        EXPECT_EQ(maas_kritik_toast_metni(s.hata), "❌ " + kes(s.hata, 60));
+        ASSERT_EQ(kayitlar.size(), 1u);
+        EXPECT_NE(kayitlar[0].find(s.hata), std::string::npos);
+    }
+}
+
+TEST(MaasIsi, TurkceBuyukHarflerTekTurde)
+{
+    MaasOrtami o;
+    GeciciKlasor k;
+    const fs::path kok = k / "okul";
+    fs::create_directories(kok);
+    pdf_yaz(kok / "a_1_DİĞER.pdf", 1, "Diger A");
+    pdf_yaz(kok / "b_1_Diğer.pdf", 1, "Diger B");
+    pdf_yaz(kok / "c_1_diğer.pdf", 1, "Diger C");
+    pdf_yaz(kok / "d_1_İzin.pdf", 1, "Izin D");
+    pdf_yaz(kok / "e_1_izin.pdf", 1, "Izin E");
+    pdf_yaz(kok / "f_1_IZIN.pdf", 1, "Izin F");
+    EXPECT_EQ(o.calistir(kok, k / "cikti").bitis, MaasBitisi::altinda) << o.gunluk();
+    // One output a type, named as the first file collected spells it; diğer stays outside HYS.
+    EXPECT_EQ(adlar(o.durum.son_isler()), "TOPLU_DİĞER.pdf(dışı) TOPLU_İzin.pdf ");
+    EXPECT_EQ(sayfa_sayisi(k / "cikti" / "TOPLU_DİĞER.pdf"), 3);
+    EXPECT_EQ(sayfa_sayisi(k / "cikti" / "TOPLU_İzin.pdf"), 3);
+}
+
+TEST(MaasIsi, HicbirCiktiYazilamazsaBasariYok)
+{
+    MaasOrtami o;
+    GeciciKlasor k;
+    fs::create_directories(k / "okul");
+    pdf_yaz(k / "okul" / "a_1_Terfi.pdf", 1);
+    fs::create_directories(k / "cikti" / "TOPLU_Terfi.pdf");   // the output's name is a folder's
+    const MaasSonucu s = o.calistir(k / "okul", k / "cikti");
+    EXPECT_EQ(s.bitis, MaasBitisi::yazilamadi);
+    EXPECT_EQ(s.yazilan, 0);
+    EXPECT_TRUE(s.acilacak.empty());
+    EXPECT_EQ(maas_kritik_toast_metni(s.hata), "❌ Hiçbir çıktı dosyası yazılamadı.");
+    EXPECT_EQ(o.gunluk(), "─── 1 evrak → 1 dosya ───\nÇıktı klasörü: " + utf8(k / "cikti") + "\n\n" +
+                              "  ❌ TOPLU_Terfi.pdf: Dosya yazılamadı: TOPLU_Terfi.pdf (bu adda bir klasör var).\n" +
+                              "\n─── Hiçbir çıktı yazılamadı ❌ ───  (1 hata)\n");
+    // Nothing of the attempt stays beside the outputs.
+    EXPECT_EQ(klasordeki_dosyalar(k / "cikti").size(), 1u);
+}
+
+TEST(MaasIsi, GeciciDosyalarIsiBitinceGider)
+{
+    MaasOrtami o;
+    GeciciKlasor k;
+    const fs::path kok = k / "okul";
+    fs::create_directories(kok);
+    dosya_yaz(kok / "a_1_Terfi.txt", "Terfi yazısı\n");
+    foto_yaz(kok / "b_1_Terfi.jpg");
+    pdf_yaz(kok / "c_1_Sendika.pdf", 1);
+    auto gecici_dosyalar = [&] {
+        std::vector<std::string> adlar;
+        for (const auto& [ad, icerik] : klasordeki_dosyalar(o.gecici.yol()))
+            if (!ad.starts_with("."))
+                adlar.push_back(ad.substr(0, ad.find('_') + 1));
+        return adlar;
+    };
+    ASSERT_EQ(o.calistir(kok, k / "cikti").bitis, MaasBitisi::altinda) << o.gunluk();
+    // The converted copies went once their merge was written; each output keeps its merged file.
+    EXPECT_EQ(gecici_dosyalar(), (std::vector<std::string>{"birlesik_", "birlesik_"}));
+    const std::vector<MaasIsi> ilk = o.durum.son_isler();
+
+    // The next run's merged files take the place of the last run's.
+    o.temizle();
+    ASSERT_EQ(o.calistir(kok, k / "cikti").bitis, MaasBitisi::altinda) << o.gunluk();
+    EXPECT_EQ(gecici_dosyalar(), (std::vector<std::string>{"birlesik_", "birlesik_"}));
+    for (const MaasIsi& is : ilk)
+        EXPECT_FALSE(fs::exists(is.birlesik)) << is.birlesik;
+}
+
+TEST(MaasIsi, ToplamVeKararBolmedenSonrakiDosyalardan)
+{
+    // 81 MB to HYS after merging, fitting blocked: a 30-page document whose pages
+    // share 10 MB carries that weight into every part, so the split files together
+    // take far more than the whole did. The verdict is theirs, as they lie on disk.
+    MaasOrtami o;
+    GeciciKlasor k;
+    const fs::path kok = k / "okul";
+    const fs::path cikti = k / "cikti";
+    fs::create_directories(kok);
+    {
+        ResimliPdf p;
+        p.ortak_yuk(10 * 1048576);
+        for (int i = 1; i <= 30; ++i)
+            p.sayfa({}, "Ortak " + std::to_string(i), false, 595, 842, 300 * 1024);
+        p.kaydet(kok / "a_1_Ortak.pdf");
+    }
+    agir_pdf(kok / "b_1_Agir.pdf", 5, 12.4, "Agir");
+    for (const char* ad : {"TOPLU_Ortak.pdf.sigdir.pdf", "TOPLU_Agir.pdf.sigdir.pdf"})
+        fs::create_directories(cikti / ad);
+
+    const MaasSonucu s = o.calistir(kok, cikti);
+    ASSERT_EQ(s.bitis, MaasBitisi::asildi) << o.gunluk();
+    const auto parcalar = o.durum.parcalar();
+    ASSERT_EQ(parcalar.size(), 2u) << o.gunluk();
+    double diskte = 0;
+    const std::string gunluk = o.gunluk();
+    for (const auto& [cikti_yolu, p] : parcalar) {
+        EXPECT_FALSE(fs::exists(cikti_yolu));
+        std::string liste;
+        for (const fs::path& yol : p) {
+            EXPECT_LE(_mb(yol), 14.0) << yol;
+            diskte += _mb(yol);
+            liste += (liste.empty() ? "" : ", ") + utf8(yol.filename()) + " (" + sayi_yaz(_mb(yol), 1) + " MB)";
+        }
+        EXPECT_NE(gunluk.find(" → " + liste + "\n"), std::string::npos) << liste << "\n" << gunluk;
+    }
+    EXPECT_EQ(parcalar.at(cikti / "TOPLU_Ortak.pdf").size(), 3u);
+    EXPECT_NEAR(s.hys_toplam, diskte, 1e-9);
+    EXPECT_GT(diskte, 95.0);
+    const std::vector<std::string> satirlar = o.satirlar();
+    ASSERT_GE(satirlar.size(), 3u);
+    EXPECT_EQ(satirlar[satirlar.size() - 3], "HYS'ye yüklenecek (parçalarla birlikte): " + sayi_yaz(diskte, 1) + " MB / 80 MB");
+    EXPECT_EQ(satirlar[satirlar.size() - 2], "\n⚠ HYS dosyaları hâlâ " + sayi_yaz(diskte, 1) + " MB — 80 MB'ın ÜZERİNDE!");
+}
+
+TEST(MaasIsi, GucluModBasarisizsaParcalarYerindeKalir)
+{
+    // The strong pass writes its result in full before anything of the old goes:
+    // when it cannot, the parts stay as they were.
+    MaasOrtami o;
+    GeciciKlasor k;
+    const fs::path hedef = k / "TOPLU_Terfi.pdf";
+    pdf_yaz(k / "TOPLU_Terfi_1.pdf", 1, "Bir");
+    pdf_yaz(k / "TOPLU_Terfi_2.pdf", 1, "Iki");
+    o.durum.son_isleri_koy({{k / "silinmis_birlesik.pdf", hedef, true}});
+    o.durum.parcalari_kaydet(hedef, {k / "TOPLU_Terfi_1.pdf", k / "TOPLU_Terfi_2.pdf"});
+    const auto once = klasordeki_dosyalar(k.yol());
+
+    const MaasSonucu s = o.guclu();
+    EXPECT_EQ(s.bitis, MaasBitisi::yazilamadi);
+    EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
+    EXPECT_EQ(o.durum.parcalar().size(), 1u);
+    const std::vector<std::string> satirlar = o.satirlar();
+    ASSERT_EQ(satirlar.size(), 2u) << o.gunluk();
+    EXPECT_TRUE(satirlar[0].starts_with("  ❌ TOPLU_Terfi.pdf: ")) << satirlar[0];
+    EXPECT_EQ(satirlar[1], "\n─── Güçlü mod: hiçbir dosya yazılamadı ❌ ───");
 }
 
 TEST(MaasIsi, TekDosyaLimitiParcalarBolunemeyeniVeHysDisiniBirakir)
@@ -277,15 +439,18 @@ TEST(MaasIsi, SigdirmaBasarisizKalincaGucluModParcalariSilipYenidenYazar)
     }
     const double toplam = buyuk + _mb(isler[1].hedef) + _mb(isler[2].hedef);
     EXPECT_EQ(*(sigdirma + 4), "─── Sığdırma bitti — HYS toplamı: " + sayi_yaz(toplam, 1) + " MB ───");
-    EXPECT_NEAR(s.hys_toplam, toplam, 1e-9);
-    EXPECT_EQ(satirlar[satirlar.size() - 2], "\n⚠ HYS dosyaları hâlâ " + sayi_yaz(toplam, 1) + " MB — 80 MB'ın ÜZERİNDE!");
-    EXPECT_EQ(satirlar.back(), "'⚡ Güçlü Mod' butonuyla daha fazla küçültmeyi deneyebilirsiniz.");
-    EXPECT_EQ(maas_asildi_toast_metni(toplam), "⚠ HYS toplamı " + sayi_yaz(toplam, 1) + " MB — 80 MB aşıldı!");
-    EXPECT_TRUE(s.acilacak.empty());
 
-    // Split at the file limit: one page a part.
+    // Split at the file limit: one page a part. The verdict is the files' on disk.
     const auto parcalar = o.durum.parcalar().at(cikti / "TOPLU_Buyuk.pdf");
     EXPECT_EQ(parcalar.size(), 6u);
+    double diskte = _mb(isler[1].hedef) + _mb(isler[2].hedef);
+    for (const fs::path& p : parcalar)
+        diskte += _mb(p);
+    EXPECT_NEAR(s.hys_toplam, diskte, 1e-9);
+    EXPECT_EQ(satirlar[satirlar.size() - 2], "\n⚠ HYS dosyaları hâlâ " + sayi_yaz(diskte, 1) + " MB — 80 MB'ın ÜZERİNDE!");
+    EXPECT_EQ(satirlar.back(), "'⚡ Güçlü Mod' butonuyla daha fazla küçültmeyi deneyebilirsiniz.");
+    EXPECT_EQ(maas_asildi_toast_metni(diskte), "⚠ HYS toplamı " + sayi_yaz(diskte, 1) + " MB — 80 MB aşıldı!");
+    EXPECT_TRUE(s.acilacak.empty());
     EXPECT_NE(ara("  ✂ TOPLU_Buyuk.pdf (" + sayi_yaz(buyuk, 1) + " MB) → TOPLU_Buyuk_1.pdf ("), satirlar.end());
 
     // The strong pass: the parts go, the file is written whole from its merged file.

@@ -44,13 +44,26 @@ TEST(MaasKurallari, UzantisizAd)
         EXPECT_EQ(uzantisiz(ad), beklenen) << ad;
 }
 
-TEST(MaasKurallari, HysDisiTurlerVarsayilanKucukHarfle)
+TEST(MaasKurallari, TurAnahtariTurkceIleriBirlestirir)
 {
-    for (const char* tur : {"Diger", "diger", "DIGER", "Diğer", "DİĞER" /* i̇ğer: not "diğer" */, "MaasCizelgesi",
-                            "MAASCIZELGESI"}) {
-        const bool beklenen = std::string(tur) == "DİĞER"; // İ lower-cases to i + dot, so it goes to HYS
-        EXPECT_EQ(hys_turu_mu(tur), beklenen) << tur;
-    }
+    // Every spelling of one type, Turkish capitals and a decomposed İ among them, has one key.
+    const std::pair<const char*, const char*> durumlar[] = {
+        {"DİĞER", "diğer"},  {"Diğer", "diğer"},   {"diğer", "diğer"},
+        {"Di\xCC\x87\xC4\x9F" "er", "diğer"},              // i + U+0307 + ğ
+        {"İzin", "izin"},     {"izin", "izin"},     {"IZIN", "izin"},  {"ızın", "izin"},
+        {"DIGER", "diger"},   {"Diger", "diger"},
+        {"MaaşÇizelgesi", "maaşçizelgesi"},
+        {"Ö\xCC\x87", "ö\xCC\x87"},                          // a dot above on another letter stays
+    };
+    for (const auto& [tur, anahtar] : durumlar)
+        EXPECT_EQ(tur_anahtari(tur), anahtar) << tur;
+}
+
+TEST(MaasKurallari, HysDisiTurler)
+{
+    for (const char* tur : {"Diger", "diger", "DIGER", "Diğer", "DİĞER", "diğer", "MaasCizelgesi", "MAASCIZELGESI",
+                            "MAAŞCIZELGESI" /* ş stays ş */})
+        EXPECT_EQ(hys_turu_mu(tur), std::string(tur) == "MAAŞCIZELGESI") << tur;
     for (const char* tur : {"MaaşÇizelgesi", "Terfi", "Digerleri", "diger "})
         EXPECT_TRUE(hys_turu_mu(tur)) << tur;
 }
@@ -68,16 +81,19 @@ TEST(MaasKurallari, GruplarIlkDosyaninYazilisiylaVeIlkGorulmeSirasiyla)
     g.ekle("d_1_İzin.pdf", "/t/d.pdf");
     g.ekle("e_1_i\xCC\x87zin.pdf", "/t/e.pdf");        // the same type, lower-cased
     g.ekle("f_1_MaaşÇizelgesi.pdf", "/t/f.pdf");
+    g.ekle("g_1_izin.pdf", "/t/g.pdf");                // and as a Turkish user types it
+    g.ekle("h_1_DİĞER.pdf", "/t/h.pdf");
 
     const auto& gr = g.gruplar();
-    ASSERT_EQ(gr.size(), 6u);
+    ASSERT_EQ(gr.size(), 7u);
     const struct {
         const char* cikti_ad;
         bool hys;
         std::size_t belge;
     } beklenen[] = {
         {"TOPLU_Terfi.pdf", true, 2}, {"rapor.pdf", true, 2}, {"TOPLU_DIGER.pdf", false, 2},
-        {"rapor.pdf", true, 1},       {"TOPLU_İzin.pdf", true, 2}, {"TOPLU_MaaşÇizelgesi.pdf", true, 1},
+        {"rapor.pdf", true, 1},       {"TOPLU_İzin.pdf", true, 3}, {"TOPLU_MaaşÇizelgesi.pdf", true, 1},
+        {"TOPLU_DİĞER.pdf", false, 1},
     };
     for (std::size_t i = 0; i < gr.size(); ++i) {
         EXPECT_EQ(gr[i].cikti_ad, beklenen[i].cikti_ad) << i;

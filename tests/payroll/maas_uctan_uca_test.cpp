@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 namespace fs = std::filesystem;
 
 namespace nurvela::test {
@@ -60,6 +64,68 @@ TEST(MaasUctanUca, MotorGunluguYazarCiktiYoksaBirDoner)
     EXPECT_EQ(bos.cikis_kodu, 1);
     EXPECT_EQ(bos.cikti, "İşlem başlıyor...\n\nİşlenecek dosya bulunamadı.\n");
     EXPECT_EQ(program_calistir({NURVELA_MOTOR, "maas", (k / "bos").string()}).cikis_kodu, 2);
+}
+
+TEST(MaasUctanUca, OldurulenProgramdanSonraYenidenBaslayinceGeciciDosyaKalmaz)
+{
+    // A run is killed outright while LibreOffice converts a Word document (a
+    // stand-in that never ends); the next start sweeps what it left.
+    GeciciKlasor k;
+    const fs::path gecici = k / "tmp";
+    const fs::path kok = k / "okul";
+    fs::create_directories(gecici);
+    fs::create_directories(kok);
+    fs::create_directories(k / "lo");
+    pdf_yaz(kok / "a_1_Terfi.pdf", 1);
+    dosya_yaz(kok / "b_1_Terfi.txt", "Terfi\n");
+    docx_yaz(kok / "c_1_Sendika.docx", {"Sendika"});
+    dosya_yaz(k / "lo" / "soffice", "#!/bin/sh\necho $PPID > '" + (k / "lo" / "motor.pid").string() + "'\n" +
+                                        "echo $$ > '" + (k / "lo" / "soffice.pid").string() + "'\nexec /bin/sleep 300\n");
+    fs::permissions(k / "lo" / "soffice", fs::perms::owner_all, fs::perm_options::add);
+    const SurecOrtami ortam{{}, {{"TMPDIR", gecici.string()}, {"PATH", (k / "lo").string()}}};
+    auto pid_oku = [&](const char* ad) {
+        const std::string metin = dosya_oku(k / "lo" / ad);
+        return metin.ends_with("\n") ? std::stoi(metin) : 0;
+    };
+
+    std::thread calisan([&] {
+        try {
+            program_calistir({NURVELA_MOTOR, "maas", kok.string(), (k / "cikti").string()}, ortam);
+        } catch (const std::exception&) {
+        }
+    });
+    int motor = 0, soffice = 0;
+    for (int i = 0; i < 3000 && (motor == 0 || soffice == 0); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (fs::exists(k / "lo" / "soffice.pid")) {
+            motor = pid_oku("motor.pid");
+            soffice = pid_oku("soffice.pid");
+        }
+    }
+    ASSERT_GT(motor, 0);
+    ::kill(motor, SIGKILL);
+    calisan.join();
+    // LibreOffice went with the program that started it.
+    bool yasiyor = true;
+    for (int i = 0; i < 250 && yasiyor; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        yasiyor = ::kill(soffice, 0) == 0;
+    }
+    EXPECT_FALSE(yasiyor);
+    EXPECT_FALSE(fs::is_empty(gecici)) << "the killed run left its folder";
+
+    // The restart: a run without Word documents, which ends normally.
+    fs::remove(kok / "c_1_Sendika.docx");
+    const SurecCiktisi c = program_calistir({NURVELA_MOTOR, "maas", kok.string(), (k / "cikti").string()}, ortam);
+    EXPECT_EQ(c.cikis_kodu, 0) << c.cikti << c.hata_ciktisi;
+    std::vector<std::string> kalanlar;
+    for (const auto& g : fs::directory_iterator(gecici))
+        kalanlar.push_back(g.path().filename().string());
+    EXPECT_TRUE(kalanlar.empty()) << ::testing::PrintToString(kalanlar);
+    std::vector<std::string> ciktilar;
+    for (const auto& g : fs::directory_iterator(k / "cikti"))
+        ciktilar.push_back(g.path().filename().string());
+    EXPECT_EQ(ciktilar, std::vector<std::string>{"TOPLU_Terfi.pdf"});
 }
 
 } // namespace

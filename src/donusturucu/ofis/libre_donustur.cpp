@@ -78,6 +78,15 @@ void libre_donustur(const fs::path& soffice, const fs::path& kaynak, const fs::p
 {
     const fs::path klasor = gecici_klasor / ("lo_" + rastgele_hex6());
     fs::create_directories(klasor);
+    // The profile alone takes megabytes: the folder goes as soon as the run is over.
+    struct KlasorSil {
+        const fs::path& yol;
+        ~KlasorSil()
+        {
+            std::error_code ec;
+            fs::remove_all(yol, ec);
+        }
+    } sil{klasor};
 
     const SurecCiktisi s = surec_calistir(libre_komutu(soffice, kaynak, klasor), zaman_asimi);
 

@@ -3,7 +3,7 @@
 // process. Every run has its own work folder "lo_" + six hex digits inside the
 // converter's temporary folder, with a fresh user profile in it: two LibreOffice
 // processes sharing a profile make one of them fail silently. The work folder is
-// left behind; it goes with the temporary folder when the program exits.
+// removed when the run is over, whatever its outcome.
 
 #include "donusturucu/donusum_hatasi.hpp"
 

@@ -2,8 +2,16 @@
 // process group of its own so that a time-out kills the whole tree (LibreOffice's
 // launcher starts the real program as its child, and neither heeds SIGTERM when
 // it hangs).
+//
+// The group is led by a watchman, a shell started first that waits to read from
+// a pipe only this process can write to. Nothing is ever written: when this
+// process ends, killed or crashed included, the kernel closes the pipe, the
+// watchman's read returns and it kills the group, so a conversion never outlives
+// the program that wanted it. When the program ends in the normal way the
+// watchman is killed alone, before it could read anything.
 
 #include "donusturucu/ofis/surec.hpp"
+#include "ortak/sistem_hatasi.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +24,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -29,6 +38,15 @@ public:
     ~Fd() { kapat(); }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
+    Fd(Fd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    Fd& operator=(Fd&& o) noexcept
+    {
+        if (this != &o) {
+            kapat();
+            fd_ = std::exchange(o.fd_, -1);
+        }
+        return *this;
+    }
     int get() const { return fd_; }
     void kapat()
     {
@@ -51,7 +69,7 @@ Boru boru_ac()
     // Close-on-exec: a child started at the same time by another thread must not
     // inherit this pipe, or our reader would wait for that child to end too.
     if (::pipe2(uclar, O_CLOEXEC) != 0)
-        throw SurecBaslatilamadi("başlatılamadı: " + std::generic_category().message(errno));
+        throw SurecBaslatilamadi("başlatılamadı: " + sistem_nedeni(std::error_code(errno, std::generic_category())));
     return Boru{Fd(uclar[0]), Fd(uclar[1])};
 }
 
@@ -89,6 +107,55 @@ std::vector<std::string> ortam_metinleri(const std::vector<std::pair<std::string
     return sonuc;
 }
 
+// The watchman of a new process group (see the top of this file). Without a
+// shell the program still runs, in a group of its own, unwatched.
+class Bekci {
+public:
+    Bekci()
+    {
+        Boru boru;
+        try {
+            boru = boru_ac();
+        } catch (const SurecBaslatilamadi&) {
+            return;
+        }
+        SpawnAyarlari ayar;
+        posix_spawn_file_actions_adddup2(&ayar.eylemler, boru.oku.get(), 0);
+        posix_spawn_file_actions_addopen(&ayar.eylemler, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&ayar.eylemler, 2, "/dev/null", O_WRONLY, 0);
+        sigset_t bos;
+        sigemptyset(&bos);
+        posix_spawnattr_setsigmask(&ayar.nitelikler, &bos);
+        posix_spawnattr_setpgroup(&ayar.nitelikler, 0);
+        posix_spawnattr_setflags(&ayar.nitelikler, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+        char kabuk[] = "/bin/sh", c[] = "-c", betik[] = "read _; kill -9 0";
+        char* argv[] = {kabuk, c, betik, nullptr};
+        if (::posix_spawn(&pid_, kabuk, &ayar.eylemler, &ayar.nitelikler, argv, environ) != 0) {
+            pid_ = 0;
+            return;
+        }
+        yaz_ = std::move(boru.yaz);
+    }
+    ~Bekci()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            int durum = 0;
+            while (::waitpid(pid_, &durum, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+    Bekci(const Bekci&) = delete;
+    Bekci& operator=(const Bekci&) = delete;
+
+    // The group the watched program joins; 0: a group of its own.
+    pid_t grup() const { return pid_; }
+
+private:
+    pid_t pid_ = 0;
+    Fd yaz_;   // held, never written, until this process or the watchman ends
+};
+
 } // namespace
 
 SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chrono::milliseconds sure,
@@ -110,7 +177,8 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
     sigset_t bos;
     sigemptyset(&bos);
     posix_spawnattr_setsigmask(&ayar.nitelikler, &bos);
-    posix_spawnattr_setpgroup(&ayar.nitelikler, 0);
+    const Bekci bekci;
+    posix_spawnattr_setpgroup(&ayar.nitelikler, bekci.grup());
     posix_spawnattr_setflags(&ayar.nitelikler, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
 
     std::vector<char*> argv;
@@ -131,12 +199,13 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
     const int rc = ::posix_spawn(&pid, argv[0], &ayar.eylemler, &ayar.nitelikler, argv.data(),
                                  envp.empty() ? environ : envp.data());
     if (rc != 0)
-        throw SurecBaslatilamadi("başlatılamadı: " + std::generic_category().message(rc));
+        throw SurecBaslatilamadi("başlatılamadı: " + sistem_nedeni(std::error_code(rc, std::generic_category())));
     cikti.yaz.kapat();
     hata.yaz.kapat();
 
-    auto oldur = [pid] {
-        ::kill(-pid, SIGKILL);
+    const pid_t grup = bekci.grup() > 0 ? bekci.grup() : pid;
+    auto oldur = [pid, grup] {
+        ::kill(-grup, SIGKILL);
         int durum = 0;
         while (::waitpid(pid, &durum, 0) < 0 && errno == EINTR) {
         }
@@ -166,7 +235,7 @@ SurecCiktisi surec_calistir(const std::vector<std::string>& argumanlar, std::chr
         const int hazir = ::poll(izle, n, static_cast<int>(std::min<long long>(kalan.count(), 1000)));
         if (hazir < 0 && errno != EINTR) {
             oldur();
-            throw SurecBaslatilamadi("çıktısı okunamadı: " + std::generic_category().message(errno));
+            throw SurecBaslatilamadi("çıktısı okunamadı: " + sistem_nedeni(std::error_code(errno, std::generic_category())));
         }
         for (int i = 0; i < n && hazir > 0; ++i) {
             if (!(izle[i].revents & (POLLIN | POLLHUP | POLLERR)))

@@ -43,7 +43,7 @@ TEST(LibreDonustur, KomutSatiri_AyriArgumanlar_KabukYok_SonucHedefte)
     const fs::path klasor = arg[7];
     EXPECT_EQ(klasor.parent_path(), gecici);
     EXPECT_TRUE(std::regex_match(klasor.filename().string(), std::regex("lo_[0-9a-f]{6}")));
-    EXPECT_TRUE(fs::is_directory(klasor)) << "the work folder stays until the program ends";
+    EXPECT_FALSE(fs::exists(klasor)) << "the work folder, its profile with it, goes with the run";
     const std::vector<std::string> beklenen = {
         "--headless", "--norestore", "--nolockcheck",
         // Percent-encoded: LibreOffice aborts on a space in this address.
@@ -52,7 +52,6 @@ TEST(LibreDonustur, KomutSatiri_AyriArgumanlar_KabukYok_SonucHedefte)
         "--convert-to", "pdf", "--outdir", klasor.string(), kaynak.string(),
     };
     EXPECT_EQ(arg, beklenen);
-    EXPECT_FALSE(fs::exists(klasor / "Rapor.son; $(touch ele) \"x\".pdf")) << "moved, not copied";
 }
 
 TEST(LibreDonustur, GoreliKaynak_MutlakYolOlarakGider)

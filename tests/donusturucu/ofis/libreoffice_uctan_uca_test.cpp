@@ -141,6 +141,9 @@ protected:
 
 const std::string MESAJ = "Bu belge PDF'e çevrilemedi. Word veya LibreOffice gerekiyor; dilerseniz belgeyi kendiniz "
                           "açıp 'PDF olarak kaydet' ile çevirip öyle ekleyebilirsiniz.  (";
+// A document LibreOffice ran on and could not read: the message says that, not that a program is missing.
+const std::string ACAMADI =
+    "Bu belge PDF'e çevrilemedi: LibreOffice belgeyi açamadı; dosya bozuk ya da desteklenmeyen bir biçimde olabilir.  (";
 
 // What the `donusturucu` program printed, line by line.
 std::vector<std::string> program_satirlari(const std::vector<std::string>& argumanlar)
@@ -215,7 +218,7 @@ TEST_F(LibreOfficeUctanUca, HerTur_DogruSayfaSayisi_IkiserAyniAnda_KaynakDegisme
     EXPECT_EQ(program[2], "   · LibreOffice ile dönüştürülüyor…");
     // LibreOffice's own words (cut to 90 characters, here after a warning about
     // Java), or "çıktı bulunamadı" when it said nothing.
-    const std::string bozuk = "✖ bozuk.docx: " + MESAJ + "LibreOffice: ";
+    const std::string bozuk = "✖ bozuk.docx: " + ACAMADI + "LibreOffice: ";
     EXPECT_TRUE(program[3].starts_with(bozuk) && program[3].ends_with(")") &&
                 (program[3].find("Error: source file") != std::string::npos ||
                  program[3] == bozuk + "çıktı bulunamadı)"))
@@ -226,11 +229,9 @@ TEST_F(LibreOfficeUctanUca, HerTur_DogruSayfaSayisi_IkiserAyniAnda_KaynakDegisme
         EXPECT_TRUE(sonra.icerik == once[ad].icerik && sonra.zaman == once[ad].zaman) << ad << " was written to";
     }
 
-    // Every run of the converter had a work folder of its own.
-    int lo_klasorleri = 0;
+    // Each run's work folder, its profile with it, went when the run was over.
     for (const auto& girdi : fs::directory_iterator(gecici))
-        lo_klasorleri += girdi.is_directory() && girdi.path().filename().string().starts_with("lo_");
-    EXPECT_EQ(lo_klasorleri, static_cast<int>(belgeler.size()));
+        EXPECT_FALSE(girdi.path().filename().string().starts_with("lo_")) << girdi.path();
     donusturucu.kapat();
 }
 

@@ -14,8 +14,11 @@ using namespace std::chrono_literals;
 namespace nurvela::test {
 namespace {
 
-const std::string MESAJ = "Bu belge PDF'e çevrilemedi. Word veya LibreOffice gerekiyor; dilerseniz belgeyi kendiniz "
-                          "açıp 'PDF olarak kaydet' ile çevirip öyle ekleyebilirsiniz.  (";
+const std::string MESAJ = "Bu belge PDF'e çevrilemedi";
+// When no program could take the document; otherwise the message says why the one that ran gave nothing.
+const std::string GEREKIYOR = ". Word veya LibreOffice gerekiyor; dilerseniz belgeyi kendiniz "
+                              "açıp 'PDF olarak kaydet' ile çevirip öyle ekleyebilirsiniz.  (";
+const std::string ACAMADI = ": LibreOffice belgeyi açamadı; dosya bozuk ya da desteklenmeyen bir biçimde olabilir.  (";
 const std::string OFIS = "Office ile dönüştürülüyor…";
 const std::string LIBRE = "LibreOffice ile dönüştürülüyor…";
 
@@ -38,7 +41,7 @@ protected:
                                              ayar);
     }
 
-    // The chain's outcome for one document: "" on success, else the reasons.
+    // The chain's outcome for one document: "" on success, else the message after its first words.
     std::string donustur(OfisZinciri& z, const std::string& ad, const fs::path& hedef)
     {
         dosya_yaz(k / ad, "belge");
@@ -49,7 +52,7 @@ protected:
             const std::string m = h.what();
             if (!m.starts_with(MESAJ) || !m.ends_with(")"))
                 return "unexpected message: " + m;
-            return m.substr(MESAJ.size(), m.size() - MESAJ.size() - 1);
+            return m.substr(MESAJ.size());
         }
     }
 
@@ -78,14 +81,14 @@ TEST_F(OfisZinciriTest, YollarVeNedenler)
         {"ofis_hata_libre_basarir", {{Adim::hata, "Belge açılamadı.", {}}}, true, PDF_BIRAKAN, "", {OFIS, LIBRE},
          "%PDF-1.4 sahte"},
         {"ofis_bos_libre_yok", {{Adim::bos_dosya, "", {}}}, true, nullptr,
-         "Office çıktı üretmedi · LibreOffice kurulu değil", {OFIS}, ""},
+         GEREKIYOR + "Office çıktı üretmedi · LibreOffice kurulu değil)", {OFIS}, ""},
         {"ofis_hata_libre_sessiz", {{Adim::hata, "Belge açılamadı.", {}}}, true, "exit 0",
-         "Office: Belge açılamadı. · LibreOffice: çıktı bulunamadı", {OFIS, LIBRE}, ""},
+         ACAMADI + "Office: Belge açılamadı. · LibreOffice: çıktı bulunamadı)", {OFIS, LIBRE}, ""},
         {"uzun_hata_kisalir", {{Adim::hata, uzun, {}}}, true, nullptr,
-         "Office: " + std::string(90, 'u') + " · LibreOffice kurulu değil", {OFIS}, ""},
+         GEREKIYOR + "Office: " + std::string(90, 'u') + " · LibreOffice kurulu değil)", {OFIS}, ""},
         {"ofissiz_sistem_libre_bos", {}, false, "ad=$(basename \"$9\"); : > \"$8/${ad%.*}.pdf\"",
-         "LibreOffice çıktı üretmedi", {LIBRE}, ""},
-        {"ofissiz_sistem_libre_yok", {}, false, nullptr, "LibreOffice kurulu değil", {}, ""},
+         ": LibreOffice boş bir çıktı üretti.  (LibreOffice çıktı üretmedi)", {LIBRE}, ""},
+        {"ofissiz_sistem_libre_yok", {}, false, nullptr, GEREKIYOR + "LibreOffice kurulu değil)", {}, ""},
     };
     for (const auto& d : durumlar_) {
         SCOPED_TRACE(d.ad);
@@ -117,10 +120,10 @@ TEST_F(OfisZinciriTest, OfisTakilinca_BirKezBeklenir_SonrakilerDogrudanLibreOffi
     fs::create_directories(ilk.parent_path());
 
     EXPECT_EQ(donustur(*z, "ilk.docx", ilk),
-              "Office: Office yanıt vermedi (90 sn). Dosya parola korumalı veya onay penceresi açmış olabilir. · "
-              "LibreOffice kurulu değil");
+              GEREKIYOR + "Office: Office yanıt vermedi (90 sn). Dosya parola korumalı veya onay penceresi açmış olabilir. · "
+                          "LibreOffice kurulu değil)");
     durumlar.clear();
-    EXPECT_EQ(donustur(*z, "ikinci.docx", k / "gecici/tmp_2_ikinci.pdf"), "LibreOffice kurulu değil");
+    EXPECT_EQ(donustur(*z, "ikinci.docx", k / "gecici/tmp_2_ikinci.pdf"), GEREKIYOR + "LibreOffice kurulu değil)");
     EXPECT_TRUE(durumlar.empty()) << "Office was tried again";
 
     // When Word comes back it finishes its export, but never into the target.

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
@@ -45,6 +49,46 @@ TEST(SurecCalistir, SinyalleBitenProgramdaCikisKoduYok)
     const SurecCiktisi c = surec_calistir({program.string()}, 10s);
     EXPECT_EQ(c.cikis_kodu, -1);
     EXPECT_EQ(c.cikti, "once\n");
+}
+
+TEST(SurecCalistir, ProgramOlunceCocuguDaOlur)
+{
+    // A process that runs a long child is killed outright, as a crash or the task
+    // manager would: the child, and what the child started, go with it.
+    GeciciKlasor k;
+    const fs::path program =
+        program_yaz(k / "program", "sleep 300 & echo $! > \"$1.torun\"\necho $$ > \"$1\"\nwait");
+    const fs::path pid_dosyasi = k / "pid";
+    const pid_t ebeveyn = ::fork();
+    ASSERT_GE(ebeveyn, 0);
+    if (ebeveyn == 0) {
+        try {
+            surec_calistir({program.string(), pid_dosyasi.string()}, 600s);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    auto pid_oku = [](const fs::path& yol) { return static_cast<pid_t>(std::stol(dosya_oku(yol))); };
+    ASSERT_TRUE(bekle_ki([&] { return fs::exists(pid_dosyasi) && dosya_oku(pid_dosyasi).ends_with("\n"); }));
+    ASSERT_TRUE(bekle_ki([&] { return fs::exists(k / "pid.torun") && dosya_oku(k / "pid.torun").ends_with("\n"); }));
+    const pid_t cocuk = pid_oku(pid_dosyasi), torun = pid_oku(k / "pid.torun");
+    ASSERT_EQ(::kill(cocuk, 0), 0);
+    ::kill(ebeveyn, SIGKILL);
+    int durum = 0;
+    ::waitpid(ebeveyn, &durum, 0);
+    EXPECT_TRUE(bekle_ki([&] { return ::kill(cocuk, 0) != 0 && ::kill(torun, 0) != 0; }, 5s))
+        << "the child outlived the process that started it";
+}
+
+TEST(SurecCalistir, BaslatilamayanProgramTurkceNedenle)
+{
+    GeciciKlasor k;
+    try {
+        surec_calistir({(k / "yok").string()}, 10s);
+        ADD_FAILURE() << "started";
+    } catch (const SurecBaslatilamadi& e) {
+        EXPECT_STREQ(e.what(), "başlatılamadı: bulunamadı");
+    }
 }
 
 } // namespace
