@@ -437,6 +437,10 @@ void SayfaKopyalayici::belge_kopyala(const Belge& kaynak, const std::string& ad,
         ak.tablo.reset();
         ic.geri_al(onceki);
         ic.dosyalar.erase(kimlik);
+        if (ic.tek_kimlik == kimlik) { // no page of it stayed
+            ic.tek_kimlik.clear();
+            ic.tek_belge.birak();
+        }
         throw;
     }
 }
