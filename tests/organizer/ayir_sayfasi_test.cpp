@@ -184,7 +184,11 @@ TEST(AyirSayfasi, SutunSayisiSeciciVeCtrlTekerlek)
 
     // At the ends nothing happens at all, not even a redraw.
     o.sayfa->_sutun_degistir(2);
-    bekle([] { return false; }, std::chrono::milliseconds(120));
+    // The redraw, and the one the view's move to the first page asks for, are done.
+    ASSERT_TRUE(bekle([&] {
+        return o.sayfa->_ayir_hucre.first == izgara_hesapla(vp->width(), 2, 60).hw &&
+               !o.sayfa->_ayir_ciz_after.isActive();
+    }));
     teker(vp, 120, Qt::ControlModifier);
     EXPECT_EQ(o.sayfa->_ayir_sutun_sayisi, 2);
     EXPECT_FALSE(o.sayfa->_ayir_ciz_after.isActive());
