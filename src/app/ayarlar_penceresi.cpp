@@ -5,6 +5,7 @@
 #include "app/nurvela_ui.hpp"
 #include "app/renk.hpp"
 #include "app/stil.hpp"
+#include "ortak/surum.hpp"
 
 #include <QFrame>
 #include <QLabel>
@@ -86,6 +87,18 @@ AyarlarPenceresi::AyarlarPenceresi(NurvelaUI& ana) : QDialog(&ana)
     // The button stands right under the box; the window's spare height is below it.
     duzen->addSpacing(14);
     duzen->addStretch(1);
+
+    // The version, the licence and where the source is, at the foot of the window.
+    auto* surum = new QLabel(QString::fromStdString(surum_satiri()), this);
+    surum->setObjectName(QStringLiteral("surum"));
+    surum->setTextFormat(Qt::PlainText);
+    surum->setWordWrap(true);
+    surum->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    surum->setFont(yazi_tipi(10));
+    surum->setStyleSheet(yazi_rengi(GRI45));
+    surum->setAlignment(Qt::AlignHCenter);
+    duzen->addWidget(surum);
+    duzen->addSpacing(6);
 
     show();
 }

@@ -3,6 +3,7 @@
 
 #include "motor/komutlar.hpp"
 #include "ortak/hata_aciklama.hpp"
+#include "ortak/surum.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -17,6 +18,7 @@ void kullanim_yaz(std::FILE* akis)
     std::fprintf(akis, "Kullanım: nurvela-motor KOMUT [ARGÜMANLAR]\n\nKomutlar:\n");
     for (const Komut& k : komutlar())
         std::fprintf(akis, "  %s %s\n      %s\n", k.ad, k.kullanim, k.aciklama);
+    std::fprintf(akis, "\nSeçenekler:\n  -h, --help\n      Bu metni yazar.\n  --version\n      Sürümü yazar.\n");
 }
 
 } // namespace
@@ -26,6 +28,10 @@ int main(int argc, char** argv)
     if (argc < 2 || std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help") {
         kullanim_yaz(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
+    }
+    if (std::string(argv[1]) == "--version") {
+        std::printf("%s\n", nurvela::surum_satiri().c_str());
+        return 0;
     }
     const std::string ad = argv[1];
     const Argumanlar argumanlar(argv + 2, argv + argc);
