@@ -4,6 +4,7 @@
 #include "motor/komutlar.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hata_aciklama.hpp"
+#include "ortak/surum.hpp"
 #include "pdf/onarim.hpp"
 
 #include <cstdio>
@@ -21,6 +22,7 @@ void kullanim_yaz(std::FILE* akis)
     std::fprintf(akis, "Kullanım: nurvela-motor KOMUT [ARGÜMANLAR]\n\nKomutlar:\n");
     for (const Komut& k : komutlar())
         std::fprintf(akis, "  %s %s\n      %s\n", k.ad, k.kullanim, k.aciklama);
+    std::fprintf(akis, "\nSeçenekler:\n  -h, --help\n      Bu metni yazar.\n  --version\n      Sürümü yazar.\n");
 }
 
 // A source opened through qpdf's repair is named on standard error, once.
@@ -44,6 +46,10 @@ int main(int argc, char** argv)
     if (argc < 2 || std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help") {
         kullanim_yaz(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
+    }
+    if (std::string(argv[1]) == "--version") {
+        std::printf("%s\n", nurvela::surum_satiri().c_str());
+        return 0;
     }
     const std::string ad = argv[1];
     const Argumanlar argumanlar(argv + 2, argv + argc);

@@ -1,6 +1,7 @@
 #include "organizer/havuz_yazici.hpp"
 
 #include "donusturucu/donusum_hatasi.hpp"
+#include "organizer/taban_adi.hpp"
 #include "organizer/yazilan_hedefler.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hata_aciklama.hpp"
@@ -169,10 +170,12 @@ std::string sayfa_dosya_adi(const std::string& taban, int idx, int toplam)
     return taban + "_" + numara + ".pdf";
 }
 
-AyriKayitSonucu sayfalari_ayri_yaz(const std::vector<YazilacakSayfa>& sayfalar, const fs::path& klasor,
-                                   const std::string& taban, const Ilerleme& ilerleme, const Temizle& temizle)
+AyriKayitSonucu bloklari_yaz(const std::vector<std::vector<YazilacakSayfa>>& bloklar, const fs::path& klasor,
+                             const std::string& taban, const Ilerleme& ilerleme, const Temizle& temizle)
 {
-    const int toplam = static_cast<int>(sayfalar.size());
+    if (const std::optional<std::string> sorun = taban_adi_sorunu(taban))
+        throw DonusumHatasi(*sorun);
+    const int toplam = static_cast<int>(bloklar.size());
     std::vector<fs::path> hedefler;
     std::set<std::u16string> hedef_anahtarlari;
     for (int i = 0; i < toplam; ++i) {
@@ -182,18 +185,20 @@ AyriKayitSonucu sayfalari_ayri_yaz(const std::vector<YazilacakSayfa>& sayfalar, 
     // A source under one of the new names would be replaced before its own pages
     // are copied: it is read whole first.
     HavuzKaynaklari kaynaklar;
-    for (const YazilacakSayfa& s : sayfalar)
-        if (hedef_anahtarlari.count(hedef_anahtari(s.path)))
-            kaynaklar.bellege_al(s.path);
+    for (const std::vector<YazilacakSayfa>& blok : bloklar)
+        for (const YazilacakSayfa& s : blok)
+            if (hedef_anahtarlari.count(hedef_anahtari(s.path)))
+                kaynaklar.bellege_al(s.path);
 
     AyriKayitSonucu sonuc;
     for (int i = 0; i < toplam; ++i) {
         try {
             pdf::Belge yeni = pdf::Belge::yeni();
             pdf::SayfaKopyalayici kopyalayici(yeni, pdf::YerImleri::yok);
-            _sayfa_kopyala(kopyalayici, kaynaklar, sayfalar[i]);
+            for (const YazilacakSayfa& s : bloklar[static_cast<std::size_t>(i)])
+                _sayfa_kopyala(kopyalayici, kaynaklar, s);
             kopyalayici.bitir();
-            _ayir_pdf_yaz(yeni, hedefler[i], temizle);
+            _ayir_pdf_yaz(yeni, hedefler[static_cast<std::size_t>(i)], temizle);
             ++sonuc.kaydedilen;
         } catch (...) {
             sonuc.atlananlar.emplace_back(i, neden(std::current_exception()));
@@ -202,6 +207,16 @@ AyriKayitSonucu sayfalari_ayri_yaz(const std::vector<YazilacakSayfa>& sayfalar, 
             ilerleme(i + 1, toplam);
     }
     return sonuc;
+}
+
+AyriKayitSonucu sayfalari_ayri_yaz(const std::vector<YazilacakSayfa>& sayfalar, const fs::path& klasor,
+                                   const std::string& taban, const Ilerleme& ilerleme, const Temizle& temizle)
+{
+    std::vector<std::vector<YazilacakSayfa>> bloklar;
+    bloklar.reserve(sayfalar.size());
+    for (const YazilacakSayfa& s : sayfalar)
+        bloklar.push_back({s});
+    return bloklari_yaz(bloklar, klasor, taban, ilerleme, temizle);
 }
 
 } // namespace nurvela

@@ -92,10 +92,17 @@ struct AyriKayitSonucu {
     std::vector<std::pair<int, std::string>> atlananlar;   // (idx from 0, Turkish reason)
 };
 
-// One file per record in `klasor`, named by sayfa_dosya_adi, replacing files of
-// those names. A page that fails is skipped (its number stays a gap) and the rest
-// go on. A source that is also one of the names written is read before the first
-// page is written.
+// One file per block of pages in `klasor`, the blocks numbered by
+// sayfa_dosya_adi, replacing files of those names. A block that fails is skipped
+// (its number stays a gap) and the rest go on. A source that is also one of the
+// names written is read before the first file is written. A base name that cannot
+// make a file name there (taban_adi_sorunu) throws DonusumHatasi before anything
+// is read or written. `ilerleme` counts blocks.
+AyriKayitSonucu bloklari_yaz(const std::vector<std::vector<YazilacakSayfa>>& bloklar,
+                             const std::filesystem::path& klasor, const std::string& taban,
+                             const Ilerleme& ilerleme = {}, const Temizle& temizle = {});
+
+// One file per record: bloklari_yaz with blocks of one page.
 AyriKayitSonucu sayfalari_ayri_yaz(const std::vector<YazilacakSayfa>& sayfalar, const std::filesystem::path& klasor,
                                    const std::string& taban, const Ilerleme& ilerleme = {},
                                    const Temizle& temizle = {});

@@ -82,6 +82,11 @@ TEST(MotorSayfalar, UymayanSecimHicbirSeyYazmaz)
         {{c, a, "-s", "1", a, "-s", "2-4"}, 1, "a.pdf: 4. sayfa yok (3 sayfa var)."},
         {{"--tek-tek", utf8(k.yol()), "R", a, "-s", "999999999"}, 1, "a.pdf: 999999999. sayfa yok (3 sayfa var)."},
         {{c, a, utf8(k / "yok.pdf")}, 1, "yok.pdf: Dosya bulunamadı veya erişilemiyor."},
+        // A base name that would write outside the folder, or that Windows refuses.
+        {{"--tek-tek", utf8(k.yol()), "../x", a}, 1,
+         "Taban adında “/” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz)."},
+        {{"--tek-tek", utf8(k.yol()), "a:b", a}, 1,
+         "Taban adında “:” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz)."},
     };
     const auto once = klasordeki_dosyalar(k.yol());
     for (const auto& d : durumlar) {
@@ -93,6 +98,7 @@ TEST(MotorSayfalar, UymayanSecimHicbirSeyYazmaz)
         EXPECT_EQ(s.hata_ciktisi.substr(0, s.hata_ciktisi.find('\n')), d.satir);
         EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
     }
+    EXPECT_FALSE(fs::exists(k.yol().parent_path() / "x_001.pdf"));
 }
 
 // A pool built from a thousand one-page files, under an open-file limit far
