@@ -57,7 +57,7 @@ oran() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f %%", 100 * a / b }'; }
   echo "| (a) of which the conversion (the PDF validated) (s) | $(f "${D[metin.donusum_s]}" 3) | $(f "${D[tarama.donusum_s]}" 3) | | |"
   echo "| (a) after the conversion (s) | $(f "$(awk -v a="${D[metin.kayitlar_s]}" -v b="${D[metin.donusum_s]}" 'BEGIN { print a - b }')" 3) | $(f "$(awk -v a="${D[tarama.kayitlar_s]}" -v b="${D[tarama.donusum_s]}" 'BEGIN { print a - b }')" 3) | | 0.05 |"
   echo "| (a) of which measuring the pages (s) | $(f "${D[metin.olcum_s]}" 3) | $(f "${D[tarama.olcum_s]}" 3) | | |"
-  echo "| (b) loading to the first screen complete (s) | $(f "${D[metin.ilk_ekran_s]}" 3) | $(f "${D[tarama.ilk_ekran_s]}" 3) | 1.95 / 3.3 | 0.3 / 0.7 |"
+  echo "| (b) loading to the first screen complete (s) | $(f "${D[metin.ilk_ekran_s]}" 3) | $(f "${D[tarama.ilk_ekran_s]}" 3) | 1.95 / 3.3 | 0.1 / 0.35 |"
   echo "| cells in the first screen, box (px) | ${D[metin.ilk_ekran_hucre]%.*}, ${D[metin.hucre_kutusu_en]%.*} x ${D[metin.hucre_kutusu_boy]%.*} | ${D[tarama.ilk_ekran_hucre]%.*}, ${D[tarama.hucre_kutusu_en]%.*} x ${D[tarama.hucre_kutusu_boy]%.*} | 8 | |"
   echo "| mutool draw, the first screen's pages (s) | $(f "${D[metin.mutool_ilk_s]}" 3) | $(f "${D[tarama.mutool_ilk_s]}" 3) | | |"
   echo "| (c) scroll top to bottom: rendered / cells passed over | ${D[metin.kaydirma_cizilen]%.*} / ${D[metin.kaydirma_gecilen]%.*} | ${D[tarama.kaydirma_cizilen]%.*} / ${D[tarama.kaydirma_gecilen]%.*} | every page, then busy until 4.3 / 7.4 s | |"

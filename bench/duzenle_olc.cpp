@@ -169,6 +169,7 @@ int ekran(NurvelaUI& ui, const fs::path& pdf, int sutun, bool bellek_olc)
 
     // (a) and (b): loading as a drop does it.
     const auto yukleme = Saat::now();
+    const double yukleme_cpu = islemci();
     p.sayfa->birakilanlari_al({pdf});
     if (!bekle([&] { return static_cast<int>(p.sayfa->_ayir_verileri.size()) == p.n; }))
         return 1;
@@ -176,6 +177,8 @@ int ekran(NurvelaUI& ui, const fs::path& pdf, int sutun, bool bellek_olc)
     if (!bekle([&] { return p.ekran_tamam(); }))
         return 1;
     yaz("ilk_ekran_s", saniye(yukleme));
+    // The processor time it took, every thread: the figure that holds on a busy machine.
+    yaz("ilk_ekran_cpu_s", islemci() - yukleme_cpu);
     yaz("ilk_ekran_hucre", static_cast<double>(p.gorunenler().size()));
     yaz("hucre_kutusu_en", p.sayfa->_ayir_hucre.first - 8);
     yaz("hucre_kutusu_boy", p.sayfa->_ayir_hucre.second - AYIR_ETIKET_H - 8);

@@ -2,6 +2,8 @@
 
 #include "ortak/dosya.hpp"
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -62,6 +64,19 @@ bool AyarDeposu::_ayar_oku(const std::string& anahtar, bool varsayilan) const
 {
     const auto it = ayarlar_.find(anahtar);
     return it != ayarlar_.end() && it->is_boolean() ? it->get<bool>() : varsayilan;
+}
+
+int AyarDeposu::_ayar_oku(const std::string& anahtar, int varsayilan) const
+{
+    const auto it = ayarlar_.find(anahtar);
+    if (it == ayarlar_.end() || !it->is_number_integer())
+        return varsayilan;
+    if (it->is_number_unsigned()) {
+        const auto u = it->get<std::uint64_t>();
+        return u <= static_cast<std::uint64_t>(INT_MAX) ? static_cast<int>(u) : varsayilan;
+    }
+    const auto i = it->get<std::int64_t>();
+    return i >= INT_MIN && i <= INT_MAX ? static_cast<int>(i) : varsayilan;
 }
 
 std::string AyarDeposu::_ayar_oku(const std::string& anahtar, const std::string& varsayilan) const

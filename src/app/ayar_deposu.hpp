@@ -14,6 +14,11 @@ namespace nurvela {
 
 using AyarKaydi = nlohmann::ordered_json;
 
+// Keys beyond the first three: the organizer's column count (a whole number) and
+// whether a save of the organizer opens its folder afterwards (off by default).
+inline constexpr const char* SUTUN_AYARI = "sutun_sayisi";
+inline constexpr const char* KAYIT_KLASORU_AYARI = "kayittan_sonra_klasoru_ac";
+
 class AyarDeposu {
 public:
     // `ayar_dosyasi` is AYAR_DOSYASI, `eski_ayar_dosyasi` the file in the older
@@ -25,6 +30,8 @@ public:
     // The stored value if it has exactly the type of the default: for a bool
     // default only JSON true/false count (1 or "true" give the default).
     bool _ayar_oku(const std::string& anahtar, bool varsayilan) const;
+    // Only a whole JSON number within int counts (4.0, "4" or true give the default).
+    int _ayar_oku(const std::string& anahtar, int varsayilan) const;
     std::string _ayar_oku(const std::string& anahtar, const std::string& varsayilan) const;
     std::string _ayar_oku(const std::string& anahtar, const char* varsayilan) const
     {

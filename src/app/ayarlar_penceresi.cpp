@@ -5,6 +5,7 @@
 #include "app/nurvela_ui.hpp"
 #include "app/renk.hpp"
 #include "app/stil.hpp"
+#include "ortak/surum.hpp"
 
 #include <QFrame>
 #include <QLabel>
@@ -21,10 +22,10 @@ AyarlarPenceresi::AyarlarPenceresi(NurvelaUI& ana) : QDialog(&ana)
     setWindowTitle(QStringLiteral("Ayarlar"));
     setWindowModality(Qt::ApplicationModal);
     beyaz_zemin(this);
-    setFixedSize(420, 240);
+    setFixedSize(EN, BOY);
     const QRect ana_alan = ana.geometry();
-    move(std::max(0, ana_alan.x() + yari_asagi(ana_alan.width()) - 210),
-         std::max(0, ana_alan.y() + yari_asagi(ana_alan.height()) - 120));
+    move(std::max(0, ana_alan.x() + yari_asagi(ana_alan.width()) - EN / 2),
+         std::max(0, ana_alan.y() + yari_asagi(ana_alan.height()) - BOY / 2));
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(18, 18, 18, 0);
@@ -60,6 +61,20 @@ AyarlarPenceresi::AyarlarPenceresi(NurvelaUI& ana) : QDialog(&ana)
     aciklama->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     aciklama->setContentsMargins(2, 0, 0, 0);   // 18 px from the box's edge, the switch 16
     kutu_duzeni->addWidget(aciklama, 0, Qt::AlignLeft);
+
+    kutu_duzeni->addSpacing(14);
+    klasor_anahtari = new Anahtar(QStringLiteral("  Kaydettikten sonra klasörü aç"), RENK.ayir, kutu);
+    klasor_anahtari->setFont(yazi_tipi(13));
+    klasor_anahtari->setChecked(ana.ayarlar()._ayar_oku(KAYIT_KLASORU_AYARI, false));
+    connect(klasor_anahtari, &Anahtar::toggled, &ana,
+            [&ana](bool acik) { ana.ayarlar()._ayar_yaz(KAYIT_KLASORU_AYARI, acik); });
+    kutu_duzeni->addWidget(klasor_anahtari, 0, Qt::AlignLeft);
+    kutu_duzeni->addSpacing(4);
+    auto* klasor_aciklama = new QLabel(QStringLiteral("Düzenle & Ayır'da kaydedilen dosyaların klasörü açılır."), kutu);
+    klasor_aciklama->setFont(yazi_tipi(11));
+    klasor_aciklama->setStyleSheet(aciklama->styleSheet());
+    klasor_aciklama->setContentsMargins(2, 0, 0, 0);
+    kutu_duzeni->addWidget(klasor_aciklama, 0, Qt::AlignLeft);
     duzen->addWidget(kutu);
     duzen->addSpacing(8 + 4);
 
@@ -72,6 +87,18 @@ AyarlarPenceresi::AyarlarPenceresi(NurvelaUI& ana) : QDialog(&ana)
     // The button stands right under the box; the window's spare height is below it.
     duzen->addSpacing(14);
     duzen->addStretch(1);
+
+    // The version, the licence and where the source is, at the foot of the window.
+    auto* surum = new QLabel(QString::fromStdString(surum_satiri()), this);
+    surum->setObjectName(QStringLiteral("surum"));
+    surum->setTextFormat(Qt::PlainText);
+    surum->setWordWrap(true);
+    surum->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    surum->setFont(yazi_tipi(10));
+    surum->setStyleSheet(yazi_rengi(GRI45));
+    surum->setAlignment(Qt::AlignHCenter);
+    duzen->addWidget(surum);
+    duzen->addSpacing(6);
 
     show();
 }

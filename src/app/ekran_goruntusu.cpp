@@ -1,6 +1,7 @@
 // nurvela-ekran: pictures of the window without a screen. Builds the main window
-// offscreen at 1400 x 900 with a scratch settings folder and writes a PNG of
-// every mode page, the settings window, the failure window and a toast.
+// offscreen at 1400 x 900 (and the organizer at 1280 x 720 and 1024 x 640) with a
+// scratch settings folder and writes a PNG of every mode page, the settings
+// window, the failure window and a toast.
 // Usage: nurvela-ekran <output folder>
 
 #include "app/ayarlar_penceresi.hpp"
@@ -28,6 +29,7 @@
 #include <QGraphicsPixmapItem>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -77,6 +79,19 @@ QPixmap ustune(const QPixmap& ana, QWidget* pencere, QPoint yer)
     p.setPen(QColor("#95A5A6"));
     p.drawRect(QRect(yer, pencere->size()).adjusted(-1, -1, 0, 0));
     return sonuc;
+}
+
+// The window with a popup menu standing over it where it opened.
+QPixmap menu_ustunde(QWidget& ui, QMenu* menu)
+{
+    QPixmap resim = ui.grab();
+    QPainter p(&resim);
+    const QPoint sol_ust = menu->pos() - ui.mapToGlobal(QPoint(0, 0));
+    p.drawPixmap(sol_ust, menu->grab());
+    p.setPen(QColor("#CBD5E0"));
+    p.drawRect(QRect(sol_ust, menu->size()).adjusted(-1, -1, 0, 0));
+    p.end();
+    return resim;
 }
 
 // The merge page as a user leaves it after adding three documents, one of them
@@ -254,15 +269,7 @@ bool duzenle_komut_ornekleri(NurvelaUI& ui, const fs::path& klasor)
             if (!vurgu.isEmpty() && a->text().contains(vurgu))
                 menu->setActiveAction(a);
         QTest::qWait(50);
-        QPixmap resim = ui.grab();
-        {
-            QPainter p(&resim);
-            const QPoint sol_ust = menu->pos() - ui.mapToGlobal(QPoint(0, 0));
-            p.drawPixmap(sol_ust, menu->grab());
-            p.setPen(QColor("#CBD5E0"));
-            p.drawRect(QRect(sol_ust, menu->size()).adjusted(-1, -1, 0, 0));
-        }
-        tamam &= kaydet(resim, klasor, ad);
+        tamam &= kaydet(menu_ustunde(ui, menu), klasor, ad);
         menu->close();
         QTest::qWait(50);
     };
@@ -311,6 +318,75 @@ bool duzenle_komut_ornekleri(NurvelaUI& ui, const fs::path& klasor)
         p->close();
     }
     sayfa->_ayir_secim_temizle();
+    return tamam;
+}
+
+// The organizer on common office screens: the window at 1280 x 720 and at its
+// smallest, 1024 x 640; the focus cell the arrow keys move, with a Shift range;
+// the context menu with the commands that add pages and save a part of the pool.
+bool duzenle_kucuk_ekranlar(NurvelaUI& ui, const fs::path& klasor)
+{
+    auto* sayfa = dynamic_cast<AyirSayfasi*>(ui.ayir_frame);
+    if (!sayfa || sayfa->_ayir_verileri.size() < 12)
+        return true;
+    bool tamam = true;
+    const auto bekle_ciz = [&] {
+        QTest::qWait(200);
+        for (int i = 0; i < 100 && sayfa->_servis->bekleyen_istek_sayisi() > 0; ++i)
+            QTest::qWait(50);
+        QTest::qWait(200);
+    };
+    ui.setGeometry(QRect(QPoint(0, 0), QSize(1280, 720)));
+    sayfa->_ayir_kaydirma->setValue(0);
+    sayfa->_ayir_onizle(1);
+    bekle_ciz();
+    tamam &= kaydet(ui.grab(), klasor, "13_duzenle_1280x720.png");
+
+    // The keyboard from page 2: right, down, then Shift+right twice.
+    sayfa->_ayir_secim_temizle();
+    sayfa->_ayir_odak_id.reset();
+    sayfa->_ayir_tuval->setFocus();
+    const auto tus = [&](int t, Qt::KeyboardModifiers m = {}) {
+        QKeyEvent olay(QEvent::KeyPress, t, m);
+        QApplication::sendEvent(sayfa->_ayir_tuval, &olay);
+    };
+    tus(Qt::Key_Right);
+    tus(Qt::Key_Right);
+    tus(Qt::Key_Down);
+    tus(Qt::Key_Right, Qt::ShiftModifier);
+    tus(Qt::Key_Right, Qt::ShiftModifier);
+    bekle_ciz();
+    tamam &= kaydet(ui.grab(), klasor, "14_odak_hucresi.png");
+
+    // The menu on that selection of three, "Çoğalt" under the pointer.
+    // On the selection's first page, high in the view, so the menu opens downwards whole.
+    const QPoint yer = [&] {
+        const int ilk = *sayfa->odak_konumu() - 2;
+        const HucreKonumu k = sayfa->_ayir_hucre_konum(ilk);
+        return QPoint(k.x + sayfa->_ayir_hucre.first / 2,
+                      std::max(k.y - sayfa->_ayir_kaydirma->value(), 0) + 30);
+    }();
+    QWidget* vp = sayfa->_ayir_tuval->viewport();
+    QMouseEvent sag(QEvent::MouseButtonPress, yer, vp->mapToGlobal(yer), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(vp, &sag);
+    QTest::qWait(100);
+    if (QPointer<QMenu> menu = sayfa->_ayir_menu) {
+        for (QAction* a : menu->actions())
+            if (a->text().contains(QStringLiteral("Çoğalt")))
+                menu->setActiveAction(a);
+        QTest::qWait(50);
+        tamam &= kaydet(menu_ustunde(ui, menu), klasor, "15_menu_yeni_komutlar.png");
+        menu->close();
+        QTest::qWait(50);
+    }
+
+    ui.setGeometry(QRect(QPoint(0, 0), QSize(1024, 640)));
+    bekle_ciz();
+    tamam &= kaydet(ui.grab(), klasor, "13_duzenle_1024x640.png");
+    sayfa->_ayir_secim_temizle();
+    ui.setGeometry(QRect(QPoint(0, 0), BOYUT));
+    QTest::qWait(100);
     return tamam;
 }
 
@@ -460,6 +536,7 @@ int main(int argc, char** argv)
 
         ui._mod_degistir(Mod::ayir);
         tamam &= duzenle_komut_ornekleri(ui, klasor);
+        tamam &= duzenle_kucuk_ekranlar(ui, klasor);
     }
     return tamam ? 0 : 1;
 }

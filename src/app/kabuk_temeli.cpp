@@ -42,7 +42,7 @@ fs::path KabukTemeli::_guvenli_pdf_yap(const fs::path& dosya_yolu)
 
 void KabukTemeli::toast(const QString& mesaj, const QString& renk)
 {
-    new Toast(pencere(), mesaj, renk);
+    toastlar_.goster(pencere(), mesaj, renk);
 }
 
 void KabukTemeli::_yukleme_sonucu_goster(QLabel* etiket, const QString& basari_metni,

@@ -5,6 +5,7 @@
 // the settings, the dialogs, the temporary folder and the converter.
 
 #include "app/kabuk.hpp"
+#include "app/toast.hpp"
 
 #include <memory>
 #include <stop_token>
@@ -35,8 +36,11 @@ public:
     // Asks every job started so far, and every later one, to stop; waits for none.
     void isleri_durdur() { isler_.request_stop(); }
 
+    const ToastKuyrugu& toast_kuyrugu() const { return toastlar_; }
+
 private:
     std::stop_source isler_;
+    ToastKuyrugu toastlar_;
 };
 
 } // namespace nurvela

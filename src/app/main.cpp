@@ -8,6 +8,7 @@
 #include "app/uygulama.hpp"
 #include "ortak/dosya.hpp"
 
+#include <QIcon>
 #include <QPointer>
 
 #include <chrono>
@@ -24,6 +25,10 @@ int main(int argc, char** argv)
     baslangic_degerlerini_kur(donusturucu_denetle(), /*dnd_aktif=*/true);
 
     NurvelaUygulamasi uygulama(argc, argv);
+    // An installed copy is known to the desktop by its entry, and takes its icon
+    // from the icon theme; p_logo.ico beside the program still wins (NurvelaUI).
+    QGuiApplication::setDesktopFileName(QStringLiteral(NURVELA_KIMLIK));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(NURVELA_KIMLIK)));
     int kod = 0;
     {
         QPointer<NurvelaUI> pencere = new NurvelaUI;

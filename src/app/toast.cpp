@@ -52,4 +52,46 @@ QString Toast::mesaj() const
     return etiket_->text();
 }
 
+ToastKuyrugu::ToastKuyrugu()
+{
+    kisalt_.setSingleShot(true);
+    QObject::connect(&kisalt_, &QTimer::timeout, &baglam_, [this] {
+        if (simdiki_)
+            simdiki_->close();
+    });
+}
+
+void ToastKuyrugu::goster(QWidget* master, const QString& mesaj, const QString& renk)
+{
+    master_ = master;
+    const std::pair<QString, QString> yeni(mesaj, renk);
+    if (!simdiki_) {
+        bekleyenler_.push_back(yeni);
+        siradakini_goster();
+        return;
+    }
+    const std::pair<QString, QString> son =
+        bekleyenler_.empty() ? std::pair(simdiki_->mesaj(), simdiki_->renk()) : bekleyenler_.back();
+    if (yeni == son)
+        return;
+    bekleyenler_.push_back(yeni);
+    if (!kisalt_.isActive())
+        kisalt_.start(static_cast<int>(std::max<qint64>(0, KISA_SURE_MS - sure_.elapsed())));
+}
+
+void ToastKuyrugu::siradakini_goster()
+{
+    kisalt_.stop();
+    if (bekleyenler_.empty() || !master_)
+        return;
+    const auto [mesaj, renk] = bekleyenler_.front();
+    bekleyenler_.pop_front();
+    simdiki_ = new Toast(master_, mesaj, renk);
+    sure_.start();
+    QObject::connect(simdiki_, &QObject::destroyed, &baglam_, [this] { siradakini_goster(); });
+    // Another is waiting already: this one gets the short time too.
+    if (!bekleyenler_.empty())
+        kisalt_.start(KISA_SURE_MS);
+}
+
 } // namespace nurvela

@@ -3,6 +3,7 @@
 #include "app/nurvela_ui.hpp"
 
 #include "app/baslangic.hpp"
+#include "app/kisalan_etiket.hpp"
 #include "app/stil.hpp"
 
 #include <QHBoxLayout>
@@ -66,7 +67,8 @@ void NurvelaUI::_ust_menu_olustur()
     satir->addStretch(1);
 
     if (baslangic().DND_AKTIF) {
-        auto* ipucu = new QLabel(QStringLiteral("Dosyaları pencereye sürükleyip bırakabilirsiniz"), ust_bar);
+        // Gives way first on a narrow window: cut with "…", whole in its tooltip.
+        auto* ipucu = new KisalanEtiket(QStringLiteral("Dosyaları pencereye sürükleyip bırakabilirsiniz"), ust_bar);
         ipucu->setObjectName(QStringLiteral("dnd_ipucu"));
         ipucu->setFont(yazi_tipi(11));
         ipucu->setStyleSheet(yazi_rengi(u"#95A5A6"));

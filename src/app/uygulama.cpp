@@ -2,8 +2,11 @@
 
 #include "app/hata_gunlugu.hpp"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace nurvela {
 
@@ -27,6 +30,22 @@ void gorunumu_sabitle(QApplication& uygulama)
     uygulama.setPalette(p);
 }
 
+// Qt's own texts (file dialogs, standard buttons, context menus of entries) in
+// Turkish, whatever the system's language: Qt's translation where Qt keeps it, or
+// in "translations" beside the program, where the Windows build puts it.
+void qt_cevirisini_yukle(QApplication& uygulama)
+{
+    auto* ceviri = new QTranslator(&uygulama);
+    const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    for (const QString& klasor : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + QStringLiteral("/translations")})
+        if (ceviri->load(turkce, QStringLiteral("qtbase"), QStringLiteral("_"), klasor)) {
+            uygulama.installTranslator(ceviri);
+            return;
+        }
+    delete ceviri;
+}
+
 } // namespace
 
 void _geri_cagri_hatasi(const std::exception_ptr& hata) noexcept
@@ -37,6 +56,7 @@ void _geri_cagri_hatasi(const std::exception_ptr& hata) noexcept
 NurvelaUygulamasi::NurvelaUygulamasi(int& argc, char** argv) : QApplication(argc, argv)
 {
     gorunumu_sabitle(*this);
+    qt_cevirisini_yukle(*this);
 }
 
 bool NurvelaUygulamasi::notify(QObject* alici, QEvent* olay)

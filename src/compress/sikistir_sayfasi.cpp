@@ -1,5 +1,6 @@
 #include "compress/sikistir_sayfasi.hpp"
 
+#include "app/akis_duzeni.hpp"
 #include "app/diyaloglar.hpp"
 #include "app/durum.hpp"
 #include "app/renk.hpp"
@@ -19,6 +20,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <string_view>
 
 #include <algorithm>
 
@@ -78,38 +81,45 @@ void SikistirSayfasi::_sikistir_sayfasini_diz()
     panel->setObjectName(QStringLiteral("ayarPaneli"));
     panel->setStyleSheet(QStringLiteral("#ayarPaneli { background: white; border: 1px solid %1; border-radius: 8px; }")
                              .arg(QLatin1String(RENK.havuz_bc)));
-    auto* panel_satiri = new QHBoxLayout(panel);
+    // On a narrow window the choices wrap onto a second row instead of widening it.
+    auto* panel_satiri = new AkisDuzeni(panel, 4);
     panel_satiri->setContentsMargins(14, 10, 14, 10);
-    panel_satiri->setSpacing(8);
     auto* baslik = new QLabel(QStringLiteral("Sıkıştırma Modu:"), panel);
     baslik->setFont(yazi_tipi(13, true));
-    panel_satiri->addWidget(baslik);
-    panel_satiri->addSpacing(2);
+    panel_satiri->ekle(baslik);
     mod_grubu_ = new QButtonGroup(this);
     const std::pair<const char*, QString> modlar[] = {
         {"maks", QStringLiteral("Maksimum Küçültme (görüntüye çevirir, en küçük dosya)")},
         {"metin", QStringLiteral("Metni Koru (orta küçültme, yazılar seçilebilir kalır)")},
         {"hedef", QStringLiteral("Toplam Hedef Boyuta Sığdır:")},
     };
+    // The last choice keeps its entry and "MB" beside it.
+    auto* hedef_kutusu = new QWidget(panel);
+    auto* hedef_satiri = new QHBoxLayout(hedef_kutusu);
+    hedef_satiri->setContentsMargins(0, 0, 0, 0);
+    hedef_satiri->setSpacing(4);   // the entry sits 4 px after the third button
     for (const auto& [deger, etiket] : modlar) {
-        auto* d = new QRadioButton(etiket, panel);
+        const bool hedef = std::string_view(deger) == "hedef";
+        auto* d = new QRadioButton(etiket, hedef ? hedef_kutusu : static_cast<QWidget*>(panel));
         d->setProperty("mod", QString::fromLatin1(deger));
         d->setStyleSheet(QStringLiteral("QRadioButton::indicator:checked { background: %1; border-radius: 7px; }")
                              .arg(QLatin1String(RENK.sikistir)));
         mod_grubu_->addButton(d);
         mod_dugmeleri.push_back(d);
-        panel_satiri->addWidget(d);
+        if (hedef)
+            hedef_satiri->addWidget(d);
+        else
+            panel_satiri->ekle(d, mod_dugmeleri.size() == 1 ? 2 + 8 : 8);
     }
     mod_dugmeleri.front()->setChecked(true);
-    _sikistir_hedef_mb = new QLineEdit(QString::fromLatin1(HYS_LIMIT_METNI), panel);
+    _sikistir_hedef_mb = new QLineEdit(QString::fromLatin1(HYS_LIMIT_METNI), hedef_kutusu);
     _sikistir_hedef_mb->setFixedWidth(56);
     _sikistir_hedef_mb->setAlignment(Qt::AlignCenter);
-    panel_satiri->addSpacing(-4); // the entry sits 4 px after the third button
-    panel_satiri->addWidget(_sikistir_hedef_mb);
-    auto* mb = new QLabel(QStringLiteral("MB"), panel);
+    hedef_satiri->addWidget(_sikistir_hedef_mb);
+    auto* mb = new QLabel(QStringLiteral("MB"), hedef_kutusu);
     mb->setContentsMargins(4, 0, 0, 0);
-    panel_satiri->addWidget(mb);
-    panel_satiri->addStretch(1);
+    hedef_satiri->addWidget(mb);
+    panel_satiri->ekle(hedef_kutusu, 8);
     izgara->addWidget(panel, 1, 0);
 
     // Row 3: the list.

@@ -5,11 +5,11 @@
 
 namespace nurvela {
 
-#ifdef NURVELA_METIN_MODULU_YOLU
+#ifdef NURVELA_METIN_MODULU_ADI
 
 namespace {
 
-constexpr ModulYeri YER{NURVELA_METIN_MODULU_ADI, NURVELA_METIN_MODULU_YOLU};
+constexpr ModulYeri YER{NURVELA_METIN_MODULU_ADI, NURVELA_METIN_MODULU_YOLU, NURVELA_DERLEME_AGACI};
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "donusturucu/ofis_zinciri.hpp"
 
 #include "donusturucu/ofis/libre_donustur.hpp"
-#include "donusturucu/ofis/surec.hpp"
+#include "ortak/surec.hpp"
 #include "ortak/dosya.hpp"
 
 namespace fs = std::filesystem;

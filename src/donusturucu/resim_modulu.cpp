@@ -4,11 +4,11 @@
 
 namespace nurvela {
 
-#ifdef NURVELA_RESIM_MODULU_YOLU
+#ifdef NURVELA_RESIM_MODULU_ADI
 
 namespace {
 
-constexpr ModulYeri YER{NURVELA_RESIM_MODULU_ADI, NURVELA_RESIM_MODULU_YOLU};
+constexpr ModulYeri YER{NURVELA_RESIM_MODULU_ADI, NURVELA_RESIM_MODULU_YOLU, NURVELA_DERLEME_AGACI};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "merge/birlestir_satiri.hpp"
 #include "donusturucu/donusturucu.hpp"
 #include "pdf/belge.hpp"
+#include "pdf/onarim.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,7 +139,7 @@ void BirlestirSayfasi::_birlestir_ekle_thread(const IsBaglami& is, QPointer<Birl
         try {
             _durum_asama(is.ui, durum, QStringLiteral("⏳ ") + kes(isim, 28) + QStringLiteral(" çevriliyor…"));
             BirlesimKaydi kayit{isim, is.pdf_yap(yol), 0, {}};
-            kayit.sayfa_sayisi = pdf::Belge::ac(kayit.pdf_yolu).sayfa_sayisi();
+            kayit.sayfa_sayisi = pdf::dogrulayarak_ac(kayit.pdf_yolu).sayfa_sayisi();
             if (const std::optional<std::string> notu = donusum_notu(kayit.pdf_yolu))
                 kayit.notu = QString::fromStdString(*notu);
             is.ui([sayfa, kayit] {

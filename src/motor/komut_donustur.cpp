@@ -6,6 +6,7 @@
 #include "motor/komutlar.hpp"
 
 #include "pdf/belge.hpp"
+#include "pdf/onarim.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/mesajla_firlat.hpp"
 #include "ortak/yazma_engeli.hpp"
@@ -35,7 +36,7 @@ int komut_donustur(const Argumanlar& a)
     } catch (const std::exception& e) {
         mesajla_firlat<std::runtime_error>(e, utf8(kaynak.filename()) + ": " + e.what());
     }
-    const int sayfa = pdf::Belge::ac(pdf).sayfa_sayisi();
+    const int sayfa = pdf::dogrulayarak_ac(pdf).sayfa_sayisi();
     if (const std::optional<std::string> notu = donusum_notu(pdf))
         std::fprintf(stderr, "%s: %s\n", utf8(kaynak.filename()).c_str(), notu->c_str());
 

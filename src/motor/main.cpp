@@ -5,9 +5,13 @@
 #include "ortak/dosya.hpp"
 #include "ortak/hata_aciklama.hpp"
 #include "ortak/sistem_hatasi.hpp"
+#include "ortak/surum.hpp"
+#include "pdf/onarim.hpp"
 
 #include <cstdio>
 #include <exception>
+#include <mutex>
+#include <set>
 #include <string>
 
 using namespace nurvela::motor;
@@ -19,15 +23,34 @@ void kullanim_yaz(std::FILE* akis)
     std::fprintf(akis, "Kullanım: nurvela-motor KOMUT [ARGÜMANLAR]\n\nKomutlar:\n");
     for (const Komut& k : komutlar())
         std::fprintf(akis, "  %s %s\n      %s\n", k.ad, k.kullanim, k.aciklama);
+    std::fprintf(akis, "\nSeçenekler:\n  -h, --help\n      Bu metni yazar.\n  --version\n      Sürümü yazar.\n");
+}
+
+// A source opened through qpdf's repair is named on standard error, once.
+void onarimlari_bildir()
+{
+    nurvela::pdf::onarim_bildirimini_ayarla([](const std::filesystem::path& yol) {
+        static std::mutex kilit;
+        static std::set<std::filesystem::path> bildirilen;
+        std::lock_guard k(kilit);
+        if (bildirilen.insert(yol).second)
+            std::fprintf(stderr, "%s: onarılarak açıldı (MuPDF açamadı, qpdf bellekte onardı)\n",
+                         nurvela::utf8(yol.filename()).c_str());
+    });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    onarimlari_bildir();
     if (argc < 2 || std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help") {
         kullanim_yaz(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
+    }
+    if (std::string(argv[1]) == "--version") {
+        std::printf("%s\n", nurvela::surum_satiri().c_str());
+        return 0;
     }
     const std::string ad = argv[1];
     const Argumanlar argumanlar(argv + 2, argv + argc);

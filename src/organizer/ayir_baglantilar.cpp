@@ -1,6 +1,7 @@
 // The pool canvas's bindings: its mouse buttons to the selection and drag code,
-// its keys to the page commands. Keys reach the canvas only while it has the
-// keyboard focus, which a left or right press gives it.
+// its keys to the page commands and the focus cell. The canvas is the only widget
+// of the page that takes the keyboard focus (the page hands it on, and its buttons
+// take none), so the keys work whatever was clicked last.
 
 #include "organizer/ayir_sayfasi.hpp"
 
@@ -25,7 +26,30 @@ void AyirSayfasi::tuval_olaylarini_bagla()
 bool AyirSayfasi::_ayir_tus(QKeyEvent* olay)
 {
     const bool ctrl = olay->modifiers() & Qt::ControlModifier;
+    const Qt::KeyboardModifiers tuslar = olay->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     switch (olay->key()) {
+    case Qt::Key_Left:
+        odak_tasi(-1, 0, tuslar);
+        return true;
+    case Qt::Key_Right:
+        odak_tasi(1, 0, tuslar);
+        return true;
+    case Qt::Key_Up:
+        odak_tasi(0, -1, tuslar);
+        return true;
+    case Qt::Key_Down:
+        odak_tasi(0, 1, tuslar);
+        return true;
+    case Qt::Key_PageUp:
+        odak_sayfa_tasi(-1, tuslar);
+        return true;
+    case Qt::Key_PageDown:
+        odak_sayfa_tasi(1, tuslar);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        odak_onizle();
+        return true;
     case Qt::Key_Delete:
         _ayir_sil();
         return true;
@@ -40,10 +64,18 @@ bool AyirSayfasi::_ayir_tus(QKeyEvent* olay)
         _ayir_dondur();
         return true;
     case Qt::Key_Home:
-        _ayir_tasi({.basa = true});
+        // Ctrl+Home and Ctrl+End take the focus cell to the first and last page.
+        if (ctrl)
+            odak_git(odak_konumu().value_or(0), 0, tuslar & Qt::ShiftModifier);
+        else
+            _ayir_tasi({.basa = true});
         return true;
     case Qt::Key_End:
-        _ayir_tasi({.sona = true});
+        if (ctrl)
+            odak_git(odak_konumu().value_or(0), static_cast<int>(_ayir_verileri.size()) - 1,
+                     tuslar & Qt::ShiftModifier);
+        else
+            _ayir_tasi({.sona = true});
         return true;
     case Qt::Key_G:
         if (!ctrl)
@@ -51,10 +83,13 @@ bool AyirSayfasi::_ayir_tus(QKeyEvent* olay)
         _ayir_numaraya_tasi_kisayol(olay);
         return true;
     case Qt::Key_Space:
-        _ayir_buyut();
+        if (ctrl)
+            odak_secimi_degistir();
+        else
+            _ayir_buyut();
         return true;
     case Qt::Key_Escape:
-        _ayir_secim_temizle();
+        secimi_ve_hedefi_birak();
         return true;
     case Qt::Key_Z:
         if (!ctrl)
@@ -69,6 +104,17 @@ bool AyirSayfasi::_ayir_tus(QKeyEvent* olay)
         if (!ctrl)
             return false;
         _ayir_yinele();
+        return true;
+    case Qt::Key_D:
+        if (!ctrl)
+            return false;
+        _ayir_cogalt();
+        return true;
+    case Qt::Key_B:
+        // Ctrl+B a blank page after, Ctrl+Shift+B before.
+        if (!ctrl)
+            return false;
+        _ayir_bos_sayfa_ekle(std::nullopt, !(olay->modifiers() & Qt::ShiftModifier));
         return true;
     default:
         return false;

@@ -7,6 +7,7 @@
 #include "app/hata_gunlugu.hpp"
 #include "app/renk.hpp"
 #include "organizer/ayir_tuvali.hpp"
+#include "organizer/bos_sayfa.hpp"
 #include "organizer/kabul_metni.hpp"
 
 #include <QFont>
@@ -16,6 +17,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QPen>
+#include <QScrollBar>
 
 #include <chrono>
 #include <cmath>
@@ -70,6 +72,13 @@ void resmi_kaldir(KartSlotu& s)
 
 } // namespace
 
+QString hucre_ipucu(const SayfaKaydi& veri)
+{
+    if (veri.dosya_adi == BOS_SAYFA_ADI)
+        return QString::fromStdString(BOS_SAYFA_ADI);
+    return QStringLiteral("%1 · %2. sayfa").arg(QString::fromStdString(veri.dosya_adi)).arg(veri.page_index + 1);
+}
+
 double AyirSayfasi::piksel_orani() const
 {
     return _ayir_tuval->viewport()->devicePixelRatioF();
@@ -96,6 +105,8 @@ void AyirSayfasi::_ayir_ciz_simdi()
 void AyirSayfasi::_ayir_ciz(bool tam)
 {
     _ayir_olcu_hesapla();
+    if (const std::optional<int> ilk = std::exchange(sabit_ilk_, std::nullopt))
+        _ayir_tuval->verticalScrollBar()->setValue(satir_ustu(izgara_, *ilk));
     const int n = static_cast<int>(_ayir_verileri.size());
     _ayir_bos_yazi(n == 0);
     if (n == 0) {
@@ -137,6 +148,7 @@ void AyirSayfasi::_ayir_ciz(bool tam)
             if (gorunur(*it) == gorunenler)
                 _ayir_thumb_iste(_ayir_verileri[static_cast<std::size_t>(*it)], *_ayir_slotlar.at(*it).anahtar);
     _ayir_secim_etiket();
+    odak_ciz();
 }
 
 void AyirSayfasi::_ayir_bos_yazi(bool goster)
@@ -184,6 +196,7 @@ void AyirSayfasi::_ayir_slot_doldur(int idx, bool zorla)
     const KucukResimAnahtari anahtar = anahtar_yap(veri);
     if (s.anahtar != anahtar || zorla) {
         s.anahtar = anahtar;
+        s.cerceve->setToolTip(hucre_ipucu(veri));
         // Its own image or none: never an old or stretched one.
         if (const QPixmap* p = _ayir_thumb.kullan(anahtar)) {
             resim_goster(s, *p);
@@ -211,7 +224,8 @@ void AyirSayfasi::_ayir_slot_stil(int idx)
         return;
     const std::string& id = _ayir_verileri[static_cast<std::size_t>(idx)].id;
     const auto [dolgu, cizgi] = _ayir_secili.count(id)      ? std::pair(RENK.secili_bg, RENK.secili_bc)
-                                : _ayir_onizleme_id == id   ? std::pair(RENK.havuz_aktif_bg, RENK.havuz_aktif_bc)
+                                : _ayir_onizleme_hedef && _ayir_onizleme_id == id
+                                    ? std::pair(RENK.havuz_aktif_bg, RENK.havuz_aktif_bc)
                                                             : std::pair(RENK.havuz_bg, RENK.havuz_bc);
     std::pair<QString, QString> stil{QLatin1String(dolgu), QLatin1String(cizgi)};
     KartSlotu& s = it->second;
@@ -295,6 +309,9 @@ void AyirSayfasi::_ayir_onbellek_kirp()
         if (s.anahtar)
             korunan.insert(*s.anahtar);
     _ayir_thumb.kirp(AYIR_ONBELLEK_BUTCESI, [&](const KucukResimAnahtari& a) { return korunan.count(a) != 0; });
+    // The thumbnails an emptied pool keeps for its undo give way to the cache.
+    if (_ayir_thumb.bayt() + _ayir_gecmis.bosaltma_bayti() > AYIR_ONBELLEK_BUTCESI)
+        _ayir_gecmis.bosaltma_resimlerini_birak();
 }
 
 void AyirSayfasi::_ayir_thumb_at(const std::string& vid)

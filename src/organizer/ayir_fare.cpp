@@ -40,6 +40,11 @@ void AyirSayfasi::_ayir_bas(QMouseEvent* olay)
     const bool ctrl = olay->modifiers() & Qt::ControlModifier;
     const bool shift = olay->modifiers() & Qt::ShiftModifier;
     _ayir_surukle = SurukleKaydi{.x = p.x(), .y = p.y(), .idx = idx, .kement = !idx, .ekle = ctrl || shift};
+    // The keyboard goes on from the page clicked; its mark waits for the next key.
+    odak_gorunur_ = false;
+    if (idx)
+        _ayir_odak_id = _ayir_verileri[static_cast<std::size_t>(*idx)].id;
+    odak_ciz();
     if (!idx) {
         if (!ctrl && !shift)
             _ayir_secim_temizle();

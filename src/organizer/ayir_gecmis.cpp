@@ -12,10 +12,22 @@ std::int64_t bayt(const GecmisAdimi& a)
     return t;
 }
 
+// What a step counts against the history's own budget.
+std::int64_t butcede(const GecmisAdimi& a)
+{
+    return a.bosaltma ? 0 : bayt(a);
+}
+
 } // namespace
 
 void AyirGecmisi::yaz(GecmisAdimi adim)
 {
+    if (adim.yukleme != 0 && ileri_.empty() && !geri_.empty() && geri_.back().yukleme == adim.yukleme) {
+        // A later file of the same load: undoing takes the whole load back at once.
+        std::vector<std::string>& d = geri_.back().dokunulan;
+        d.insert(d.end(), adim.dokunulan.begin(), adim.dokunulan.end());
+        return;
+    }
     ileri_.clear();
     geri_.push_back(std::move(adim));
     if (geri_.size() > DERINLIK)
@@ -58,8 +70,25 @@ std::int64_t AyirGecmisi::resim_bayti() const
     std::int64_t t = 0;
     for (const auto* yigin : {&geri_, &ileri_})
         for (const GecmisAdimi& a : *yigin)
-            t += bayt(a);
+            t += butcede(a);
     return t;
+}
+
+std::int64_t AyirGecmisi::bosaltma_bayti() const
+{
+    std::int64_t t = 0;
+    for (const auto* yigin : {&geri_, &ileri_})
+        for (const GecmisAdimi& a : *yigin)
+            t += bayt(a) - butcede(a);
+    return t;
+}
+
+void AyirGecmisi::bosaltma_resimlerini_birak()
+{
+    for (auto* yigin : {&geri_, &ileri_})
+        for (GecmisAdimi& a : *yigin)
+            if (a.bosaltma)
+                a.resimler.clear();
 }
 
 void AyirGecmisi::resimleri_sinirla()
@@ -68,7 +97,7 @@ void AyirGecmisi::resimleri_sinirla()
     // then the farthest redo.
     std::int64_t toplam = resim_bayti();
     const auto birak = [&](GecmisAdimi& a) {
-        if (toplam <= RESIM_BUTCESI)
+        if (toplam <= RESIM_BUTCESI || a.bosaltma)
             return;
         toplam -= bayt(a);
         a.resimler.clear();

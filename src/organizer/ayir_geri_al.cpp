@@ -17,6 +17,11 @@
 
 namespace nurvela {
 
+namespace {
+const QString GERI_ALINDI = QStringLiteral("↶ Geri alındı");
+const QString YINELENDI = QStringLiteral("↷ Yinelendi");
+} // namespace
+
 std::vector<SaklananResim> AyirSayfasi::resimleri_sakla(const std::vector<std::string>& idler) const
 {
     const std::set<std::string> aranan(idler.begin(), idler.end());
@@ -31,7 +36,16 @@ std::vector<SaklananResim> AyirSayfasi::resimleri_sakla(const std::vector<std::s
 void AyirSayfasi::gecmise_yaz(std::vector<std::string> dokunulan, bool resimlerle, SayfaHavuzu havuz)
 {
     std::vector<SaklananResim> resimler = resimlerle ? resimleri_sakla(dokunulan) : std::vector<SaklananResim>{};
-    _ayir_gecmis.yaz({std::move(havuz), std::move(dokunulan), _ayir_onizleme_id, std::move(resimler)});
+    gecmise_yaz_adim({std::move(havuz), std::move(dokunulan), _ayir_onizleme_id, std::move(resimler)});
+}
+
+void AyirSayfasi::gecmise_yaz_adim(GecmisAdimi adim)
+{
+    _ayir_gecmis.yaz(std::move(adim));
+    // "Geri alındı" speaks of the last command only.
+    const QString durum = _ayir_durum->text();
+    if (durum == GERI_ALINDI || durum == YINELENDI)
+        _ayir_durum->clear();
 }
 
 void AyirSayfasi::gecmise_yaz(std::vector<std::string> dokunulan, bool resimlerle)
@@ -62,6 +76,8 @@ GecmisAdimi AyirSayfasi::gecmise_don(GecmisAdimi adim)
             if (const auto it = donecek.find(vid); it == donecek.end() || it->second != veri->rotation)
                 degisen.push_back(vid);
     GecmisAdimi simdiki{_ayir_verileri, adim.dokunulan, _ayir_onizleme_id, resimleri_sakla(degisen)};
+    // Redoing an emptying moves the whole cache into the step, as emptying did.
+    simdiki.bosaltma = adim.havuz.empty() && !_ayir_verileri.empty();
     for (const std::string& vid : degisen)
         _ayir_thumb_at(vid);
 
@@ -85,6 +101,8 @@ GecmisAdimi AyirSayfasi::gecmise_don(GecmisAdimi adim)
                                          std::find(degisen.begin(), degisen.end(), *onizlenecek) != degisen.end());
     if (!onizlenecek && _ayir_onizleme_id)
         onizlemeyi_bosalt();
+    if (onizlenecek && onizlenecek != _ayir_onizleme_id)
+        _ayir_onizleme_hedef = true;
     _ayir_onizleme_id = onizlenecek;
 
     _ayir_ciz(true);
@@ -100,13 +118,13 @@ GecmisAdimi AyirSayfasi::gecmise_don(GecmisAdimi adim)
 void AyirSayfasi::_ayir_geri_al()
 {
     if (_ayir_gecmis.geri_al([this](GecmisAdimi a) { return gecmise_don(std::move(a)); }))
-        durum_bildir(QStringLiteral("↶ Geri alındı"));
+        durum_bildir(GERI_ALINDI);
 }
 
 void AyirSayfasi::_ayir_yinele()
 {
     if (_ayir_gecmis.yinele([this](GecmisAdimi a) { return gecmise_don(std::move(a)); }))
-        durum_bildir(QStringLiteral("↷ Yinelendi"));
+        durum_bildir(YINELENDI);
 }
 
 } // namespace nurvela

@@ -60,8 +60,28 @@ void AyirSayfasi::_ayir_birlestir_kaydet()
         kabuk_.toast(QStringLiteral("Havuz boş!"), RENK.uyari);
         return;
     }
-    const std::optional<fs::path> hedef =
-        pdf_kayit_yeri_sec(kabuk_, QStringLiteral("Birleştirip Kaydet"), QStringLiteral("Birlestirilmis_Evrak.pdf"));
+    birlestirip_kaydet(QStringLiteral("Birleştirip Kaydet"), QStringLiteral("Birlestirilmis_Evrak.pdf"),
+                       yazilacaklar(_ayir_verileri));
+}
+
+void AyirSayfasi::_ayir_secilenleri_kaydet()
+{
+    SayfaHavuzu secilenler;
+    for (const SayfaKaydi& r : _ayir_verileri)
+        if (_ayir_secili.count(r.id))
+            secilenler.push_back(r);
+    if (secilenler.empty()) {
+        kabuk_.toast(QStringLiteral("Önce kaydedilecek sayfaları seçin"), RENK.uyari);
+        return;
+    }
+    birlestirip_kaydet(QStringLiteral("Seçilenleri Kaydet"), QStringLiteral("Secilen_Sayfalar.pdf"),
+                       yazilacaklar(secilenler));
+}
+
+void AyirSayfasi::birlestirip_kaydet(const QString& baslik, const QString& onerilen,
+                                     std::vector<YazilacakSayfa> sayfalar)
+{
+    const std::optional<fs::path> hedef = pdf_kayit_yeri_sec(kabuk_, baslik, onerilen);
     if (!hedef)
         return;
     std::optional<YazilanHedefler::Rezervasyon> rezervasyon = hedefleri_ayir({*hedef});
@@ -69,9 +89,15 @@ void AyirSayfasi::_ayir_birlestir_kaydet()
         return;
     is_baslat("Birleştirip kaydetme", kabuk_.is_baglami(),
               [sayfa = QPointer<AyirSayfasi>(this), bar = QPointer<QProgressBar>(_ayir_progress), servis = _servis,
-               hedef = *hedef, sayfalar = yazilacaklar(_ayir_verileri),
+               hedef = *hedef, sayfalar = std::move(sayfalar),
                rezervasyon = std::make_shared<YazilanHedefler::Rezervasyon>(std::move(*rezervasyon))](
                   const IsBaglami& is) { _ayir_birlestir_thread(is, sayfa, bar, servis, hedef, sayfalar); });
+}
+
+void AyirSayfasi::kayit_klasorunu_ac(const fs::path& klasor)
+{
+    if (kabuk_.ayarlar()._ayar_oku(KAYIT_KLASORU_AYARI, false))
+        kabuk_.klasoru_ac(klasor);
 }
 
 void AyirSayfasi::_ayir_birlestir_thread(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QProgressBar> bar,
@@ -83,9 +109,11 @@ void AyirSayfasi::_ayir_birlestir_thread(const IsBaglami& is, QPointer<AyirSayfa
             sayfalar, hedef,
             [&](int yapilan, int toplam) { _progress(is.ui, bar, static_cast<double>(yapilan) / toplam); },
             [&] { servis->temizle(); });
-        is.ui([sayfa] {
-            if (sayfa)
-                sayfa->kabuk_.toast();
+        is.ui([sayfa, klasor = hedef.parent_path()] {
+            if (!sayfa)
+                return;
+            sayfa->kabuk_.toast();
+            sayfa->kayit_klasorunu_ac(klasor);
         });
     } catch (...) {
         const std::exception_ptr hata = std::current_exception();
@@ -104,23 +132,46 @@ void AyirSayfasi::_ayir_ayri_kaydet()
         kabuk_.toast(QStringLiteral("Havuz boş!"), RENK.uyari);
         return;
     }
-    const std::optional<fs::path> klasor = kabuk_.diyaloglar().klasor_sec(
-        kabuk_.pencere(), QStringLiteral("Sayfalar hangi klasöre kaydedilsin?"), kabuk_._son_klasor());
+    // Asked for again after the dialogs: the pool may have changed meanwhile.
+    bloklar_halinde_kaydet(QStringLiteral("Sayfalar hangi klasöre kaydedilsin?"), {});
+}
+
+void AyirSayfasi::_ayir_bolerek_kaydet()
+{
+    if (_ayir_secili.empty()) {
+        kabuk_.toast(QStringLiteral("Önce yeni dosyaların başlayacağı sayfaları seçin"), RENK.uyari);
+        return;
+    }
+    const std::vector<YazilacakSayfa> hepsi = yazilacaklar(_ayir_verileri);
+    std::vector<std::vector<YazilacakSayfa>> bloklar;
+    for (const auto& [bas, son] : bolum_araliklari(_ayir_verileri, _ayir_secili))
+        bloklar.emplace_back(hepsi.begin() + bas, hepsi.begin() + son);
+    bloklar_halinde_kaydet(QStringLiteral("Parçalar hangi klasöre kaydedilsin?"), std::move(bloklar));
+}
+
+void AyirSayfasi::bloklar_halinde_kaydet(const QString& klasor_basligi,
+                                         std::vector<std::vector<YazilacakSayfa>> bloklar)
+{
+    const std::optional<fs::path> klasor =
+        kabuk_.diyaloglar().klasor_sec(kabuk_.pencere(), klasor_basligi, kabuk_._son_klasor());
     if (!klasor)
         return;
     kabuk_._son_klasor_yaz(*klasor);
     const std::optional<QString> taban = taban_adi_sor(kabuk_.pencere());
     if (!taban)
         return;
-    // The pool as it is now, after the dialog: this is what the job writes.
-    std::vector<YazilacakSayfa> sayfalar = yazilacaklar(_ayir_verileri);
-    if (sayfalar.empty()) {
-        kabuk_.toast(QStringLiteral("Havuz boş!"), RENK.uyari);
-        return;
+    if (bloklar.empty()) {
+        // One page a file: the pool as it is now, after the dialog.
+        for (const YazilacakSayfa& s : yazilacaklar(_ayir_verileri))
+            bloklar.push_back({s});
+        if (bloklar.empty()) {
+            kabuk_.toast(QStringLiteral("Havuz boş!"), RENK.uyari);
+            return;
+        }
     }
     const std::string taban8 = taban->toStdString();
     std::vector<fs::path> hedefler;
-    const int toplam = static_cast<int>(sayfalar.size());
+    const int toplam = static_cast<int>(bloklar.size());
     for (int i = 0; i < toplam; ++i)
         hedefler.push_back(*klasor / utf8_yol(sayfa_dosya_adi(taban8, i, toplam)));
     std::optional<YazilanHedefler::Rezervasyon> rezervasyon = hedefleri_ayir(hedefler);
@@ -129,20 +180,26 @@ void AyirSayfasi::_ayir_ayri_kaydet()
     is_baslat("Ayrı ayrı kaydetme", kabuk_.is_baglami(),
               [sayfa = QPointer<AyirSayfasi>(this), bar = QPointer<QProgressBar>(_ayir_progress),
                durum = QPointer<QLabel>(_ayir_durum), servis = _servis, klasor = *klasor, taban8,
-               sayfalar = std::move(sayfalar),
+               bloklar = std::move(bloklar),
                rezervasyon = std::make_shared<YazilanHedefler::Rezervasyon>(std::move(*rezervasyon))](
-                  const IsBaglami& is) { _ayir_ayri_thread(is, sayfa, bar, durum, servis, klasor, taban8, sayfalar); });
+                  const IsBaglami& is) { _ayir_ayri_thread(is, sayfa, bar, durum, servis, klasor, taban8, bloklar); });
 }
 
 void AyirSayfasi::_ayir_ayri_thread(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QProgressBar> bar,
                                     QPointer<QLabel> durum, std::shared_ptr<KucukResimServisi> servis,
                                     const fs::path& klasor, const std::string& taban,
-                                    const std::vector<YazilacakSayfa>& sayfalar)
+                                    const std::vector<std::vector<YazilacakSayfa>>& bloklar)
 {
-    const AyriKayitSonucu sonuc = sayfalari_ayri_yaz(
-        sayfalar, klasor, taban,
-        [&](int yapilan, int toplam) { _progress(is.ui, bar, static_cast<double>(yapilan) / toplam); },
-        [&] { servis->temizle(); });
+    AyriKayitSonucu sonuc;
+    try {
+        sonuc = bloklari_yaz(
+            bloklar, klasor, taban,
+            [&](int yapilan, int toplam) { _progress(is.ui, bar, static_cast<double>(yapilan) / toplam); },
+            [&] { servis->temizle(); });
+    } catch (...) {
+        // Refused before anything was written (the dialog lets no such name through).
+        sonuc.atlananlar.emplace_back(0, kullaniciya(std::current_exception()).toStdString());
+    }
     _progress(is.ui, bar, std::nullopt);
     // Pages that could not be written are skipped; when none was, the job failed.
     const bool hic_yok = sonuc.kaydedilen == 0;
@@ -151,9 +208,12 @@ void AyirSayfasi::_ayir_ayri_thread(const IsBaglami& is, QPointer<AyirSayfasi> s
         const std::string neden = sonuc.atlananlar.empty() ? std::string() : sonuc.atlananlar.front().second;
         toast_metni = QStringLiteral("❌ ") + kes(QString::fromStdString(neden), 60);
     }
-    is.ui([sayfa, durum, toast_metni, hic_yok, n = sonuc.kaydedilen] {
-        if (sayfa)
+    is.ui([sayfa, durum, toast_metni, hic_yok, n = sonuc.kaydedilen, klasor] {
+        if (sayfa) {
             sayfa->kabuk_.toast(toast_metni, hic_yok ? RENK.tehlike : RENK.basari);
+            if (!hic_yok)
+                sayfa->kayit_klasorunu_ac(klasor);
+        }
         if (durum) {
             renkli_yaz(durum, QStringLiteral("✔ %1 dosya kaydedildi.").arg(n),
                        hic_yok ? RENK.tehlike : RENK.basari);

@@ -51,6 +51,15 @@ void AyirSayfasi::_ayir_secim_temizle()
     _ayir_stiller_tazele();
 }
 
+void AyirSayfasi::secimi_ve_hedefi_birak()
+{
+    _ayir_secim_temizle();
+    if (_ayir_onizleme_hedef) {
+        _ayir_onizleme_hedef = false;
+        _ayir_stiller_tazele();
+    }
+}
+
 void AyirSayfasi::_ayir_tasi(const TasimaHedefi& hedef)
 {
     if (_ayir_secili.empty()) {
@@ -65,6 +74,19 @@ void AyirSayfasi::_ayir_tasi(const TasimaHedefi& hedef)
     }
     _ayir_capa.reset();
     _ayir_ciz(true);
+    secimi_goster();
+}
+
+void AyirSayfasi::secimi_goster()
+{
+    std::optional<int> ilk, son;
+    for (int i = 0; i < static_cast<int>(_ayir_verileri.size()); ++i)
+        if (_ayir_secili.count(_ayir_verileri[static_cast<std::size_t>(i)].id)) {
+            ilk = ilk.value_or(i);
+            son = i;
+        }
+    if (ilk)
+        gorunur_yap(*ilk, *son);
 }
 
 void AyirSayfasi::_ayir_numaraya_tasi_kisayol(QKeyEvent* olay)
@@ -96,7 +118,10 @@ void AyirSayfasi::_ayir_numaraya_tasi_sor(std::optional<int> idx)
             if (!sayfa)
                 return;
             sayfa->_ayir_tasi({.hedef_no = v});
-            sayfa->_ayir_sirayi_goster(v - 1);
+            // The block's first page, which stands before v when the block could
+            // not go that far.
+            const int bas = static_cast<int>(sayfa->_ayir_verileri.size()) - n;
+            sayfa->_ayir_sirayi_goster(std::min(v - 1, bas));
             // The typed number, also where the block could not go that far.
             sayfa->kabuk_.toast(QStringLiteral("%1 sayfa %2. sıraya taşındı").arg(n).arg(v), RENK.basari);
         },
@@ -153,7 +178,17 @@ void AyirSayfasi::_ayir_sil(std::optional<int> idx)
     const std::vector<std::string> idler = kimlikler(hedef);
     gecmise_yaz(idler, true);
     const std::set<std::string> silinen(idler.begin(), idler.end());
+    const int ilk_silinen = veri_bul(_ayir_verileri, idler.front()).value_or(0);
     const std::size_t sayi = sayfalari_cikar(_ayir_verileri, silinen);
+    // The focus cell, if it went, goes to the page now where the first one was.
+    if (_ayir_odak_id && silinen.count(*_ayir_odak_id)) {
+        if (_ayir_verileri.empty())
+            _ayir_odak_id.reset();
+        else
+            _ayir_odak_id = _ayir_verileri[static_cast<std::size_t>(
+                                               std::min(ilk_silinen, static_cast<int>(_ayir_verileri.size()) - 1))]
+                                .id;
+    }
     for (const std::string& vid : idler) {
         _ayir_secili.erase(vid);
         _ayir_thumb_at(vid);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int ONIZLEME_GECIKMESI_MS = 180;   // a click's preview waits for a possible double click
 constexpr int TAZELEME_GECIKMESI_MS = 80;    // after showing the pane, for the layout to settle
+constexpr int ONIZLEME_BOYUT_GECIKMESI_MS = 150;   // after the pane's last size change
 
 QImage oran_ver(QImage gorsel, double oran)
 {
@@ -56,9 +57,10 @@ void AyirSayfasi::_onizleme_duzen_uygula()
 
 void AyirSayfasi::_onizleme_kutu_boyutla()
 {
-    if (!_onizleme_acik)
-        return;
-    _onizleme_kutu->setFixedSize(std::max(120, _ayir_sag->width() - 20), std::max(160, _ayir_sag->height() - 66));
+    // The layout sizes the box with the panel; the page shown is rendered again
+    // for the new size once the resizing has paused.
+    if (_onizleme_acik && _ayir_onizleme_id)
+        onizleme_boyut_after_.start(ONIZLEME_BOYUT_GECIKMESI_MS);
 }
 
 void AyirSayfasi::_onizleme_gizle_goster()
@@ -69,6 +71,14 @@ void AyirSayfasi::_onizleme_gizle_goster()
     _onizleme_duzen_uygula();
     if (_onizleme_acik)
         _onizlemeyi_tazele();
+}
+
+void AyirSayfasi::onizlemeyi_boyuta_uydur()
+{
+    if (!_onizleme_acik || !_ayir_onizleme_id || _onizleme_kutu->size() == onizleme_kutusu_)
+        return;
+    if (const auto [idx, veri] = _ayir_veri_bul(*_ayir_onizleme_id); veri)
+        _onizleme_baslat(*veri);
 }
 
 void AyirSayfasi::_onizlemeyi_tazele()
@@ -100,8 +110,9 @@ void AyirSayfasi::_ayir_onizle(std::optional<int> idx)
     if (!idx || *idx < 0 || *idx >= static_cast<int>(_ayir_verileri.size()))
         return;
     const SayfaKaydi& veri = _ayir_verileri[static_cast<std::size_t>(*idx)];
-    if (veri.id != _ayir_onizleme_id) {
+    if (veri.id != _ayir_onizleme_id || !_ayir_onizleme_hedef) {
         _ayir_onizleme_id = veri.id;
+        _ayir_onizleme_hedef = true;
         _ayir_stiller_tazele();
     }
     _onizleme_baslat(veri);
@@ -115,6 +126,7 @@ void AyirSayfasi::_onizleme_baslat(const SayfaKaydi& veri)
         return;
     const int gw = std::max(200, _onizleme_kutu->width()) - 12;
     const int gh = std::max(260, _onizleme_kutu->height()) - 12;
+    onizleme_kutusu_ = _onizleme_kutu->size();
     // Rendered in device pixels and shown at the box's logical size: sharp on a
     // high-density screen.
     const double oran = piksel_orani();

@@ -3,7 +3,10 @@
 #include "app/diyaloglar.hpp"
 #include "app/durum.hpp"
 #include "app/hata_metni.hpp"
+#include "app/akis_duzeni.hpp"
 #include "app/kabul.hpp"
+#include "app/kisalan_etiket.hpp"
+#include "app/sarilan_etiket.hpp"
 #include "app/stil.hpp"
 #include "ortak/dosya.hpp"
 #include "organizer/ayir_tuvali.hpp"
@@ -32,6 +35,9 @@ namespace nurvela {
 
 namespace {
 
+// The narrowest the status may get before it takes a row of its own.
+constexpr int DURUM_EN_AZ = 240;
+
 QString kucuk_dugme_stili()
 {
     return QStringLiteral("QPushButton { background: white; color: #2C3E50; border: 1px solid #CBD5E0;"
@@ -39,13 +45,31 @@ QString kucuk_dugme_stili()
                           " QPushButton:hover { background: #EBF5FB; }");
 }
 
+// A button of the page: `genislik` wide, or wider when its text needs it in the
+// font at hand. It takes no keyboard focus: the pool's keys stay with the canvas
+// after a click, and Space or Enter never repeats the button's command.
 QPushButton* dugme(const QString& metin, int genislik, const QString& stil, QWidget* ust)
 {
     auto* d = new QPushButton(metin, ust);
-    d->setFixedWidth(genislik);
     d->setStyleSheet(stil);
+    d->ensurePolished();
+    d->setFixedWidth(std::max(genislik, d->sizeHint().width()));
     d->setCursor(Qt::PointingHandCursor);
+    d->setFocusPolicy(Qt::NoFocus);
     return d;
+}
+
+// The hint line: its items joined by bullets; an item's own spaces do not break.
+QString ipucu_metni()
+{
+    const char* const ogeler[] = {"Tık = önizle",        "Çift tık = büyüt",    "Sürükle = taşı",
+                                  "Ctrl+G = numaraya taşı", "Sağ tık = menü",   "Ctrl/Shift+tık = çoklu seçim",
+                                  "Delete = sil",        "Ctrl+Z = geri al",    "Ctrl+Y = yinele",
+                                  "Ctrl+tekerlek = yakınlaştır"};
+    QStringList parcalar;
+    for (const char* o : ogeler)
+        parcalar << QString::fromUtf8(o).replace(QLatin1Char(' '), QChar::Nbsp);
+    return parcalar.join(QStringLiteral("  •  "));
 }
 
 QLabel* etiket(const QString& metin, int piksel, const char* renk, QWidget* ust, bool kalin = false)
@@ -85,6 +109,7 @@ AyirSayfasi::~AyirSayfasi()
 void AyirSayfasi::_ayir_sayfasini_diz()
 {
     _onizleme_acik = kabuk_.ayarlar()._ayar_oku("onizleme_acik", true);
+    _ayir_sutun_sayisi = std::clamp(kabuk_.ayarlar()._ayar_oku(SUTUN_AYARI, 4), AYIR_SUTUN_MIN, AYIR_SUTUN_MAKS);
 
     ayir_f_ = new QGridLayout(this);
     ayir_f_->setContentsMargins(0, 0, 0, 0);
@@ -102,16 +127,17 @@ void AyirSayfasi::_ayir_sayfasini_diz()
     sol->addSpacing(6);
     sol->addWidget(havuz_cercevesi_yap(sol_), 1);
     sol->addSpacing(4);
-    auto* ipucu = etiket(QStringLiteral("Tık = önizle  •  Çift tık = büyüt  •  Sürükle = taşı  •  Ctrl+G = numaraya "
-                                        "taşı  •  Sağ tık = menü  •  Ctrl/Shift+tık = çoklu seçim  •  Delete = sil  "
-                                        "•  Ctrl+tekerlek = yakınlaştır"),
-                         11, "#95A5A6", sol_);
-    ipucu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);   // cut at the right, never widening
+    // Wrapped between its items on a narrow window, never inside one.
+    auto* ipucu = new SarilanEtiket(ipucu_metni(), 0, sol_);
+    ipucu->setFont(yazi_tipi(11));
+    ipucu->setStyleSheet(yazi_rengi(u"#95A5A6"));
     sol->addWidget(ipucu);
     sol->addSpacing(10);
     sol->addWidget(kaydet_satiri_yap(sol_));
     ayir_f_->addWidget(sol_, 0, 0);
 
+    onizleme_boyut_after_.setSingleShot(true);
+    connect(&onizleme_boyut_after_, &QTimer::timeout, this, [this] { onizlemeyi_boyuta_uydur(); });
     _ayir_sag = onizleme_paneli_yap(this);
     _onizleme_duzen_uygula();
 
@@ -119,6 +145,9 @@ void AyirSayfasi::_ayir_sayfasini_diz()
     connect(&_ayir_onizleme_after, &QTimer::timeout, this, [this] { _ayir_onizle(onizleme_sirasi_); });
     connect(&_ayir_ciz_after, &QTimer::timeout, this, [this] { _ayir_ciz_simdi(); });
     _ayir_ciz_after.setSingleShot(true);
+    // The canvas is the only thing in the page that takes the keyboard: the pool's
+    // keys work whatever was clicked last.
+    setFocusProxy(_ayir_tuval);
     connect(&nobetci_, &QTimer::timeout, this, [this] { _ayir_nobetci(); });
     nobetci_.setSingleShot(true);
     nobetci_.start(AYIR_NOBET_MS);
@@ -127,23 +156,24 @@ void AyirSayfasi::_ayir_sayfasini_diz()
 
 QWidget* AyirSayfasi::arac_cubugu_yap(QWidget* ust)
 {
+    // The buttons wrap onto a second row on a narrow window rather than widening
+    // it; the status takes the rest of its row, or a row of its own.
     auto* cubuk = new QWidget(ust);
-    auto* satir = satir_kur(cubuk);
+    auto* akis = new AkisDuzeni(cubuk);
 
     const QString sik = QStringLiteral(" QPushButton { padding: 0 2px; font-size: 12px; }");
     auto* ekle = dugme(QStringLiteral("📄 Evrak Ekle"), 104, dolgulu_dugme_stili(RENK.ayir, 8) + sik, cubuk);
     connect(ekle, &QPushButton::clicked, this, [this] { _ayir_pdf_sec(); });
     auto* temizle = dugme(QStringLiteral("🗑 Havuzu Temizle"), 118, dolgulu_dugme_stili(RENK.notr, 8) + sik, cubuk);
     connect(temizle, &QPushButton::clicked, this, [this] { _ayir_temizle(); });
-    satir->addWidget(ekle);
-    satir->addSpacing(6);
-    satir->addWidget(temizle);
-    satir->addSpacing(6 + 8);
+    akis->ekle(ekle);
+    akis->ekle(temizle, 6);
 
     _ayir_secim_lbl = etiket({}, 12, RENK.secili_bc, cubuk, true);
-    _ayir_secim_lbl->setFixedWidth(64);
-    satir->addWidget(_ayir_secim_lbl);
-    satir->addSpacing(2);
+    // Room for "✓ 1000 seçili" in any of the fonts the program meets.
+    _ayir_secim_lbl->setFixedWidth(std::max(64, _ayir_secim_lbl->fontMetrics().horizontalAdvance(
+                                                    QStringLiteral("✓ 8888 seçili")) + 4));
+    akis->ekle(_ayir_secim_lbl, 6 + 8);
 
     const struct {
         const char* metin;
@@ -154,35 +184,32 @@ QWidget* AyirSayfasi::arac_cubugu_yap(QWidget* ust)
                     {"⏮ Başa", 64, [this] { _ayir_tasi({.basa = true}); }},
                     {"⏭ Sona", 64, [this] { _ayir_tasi({.sona = true}); }},
                     {"☑ Tümü", 64, [this] { _ayir_tumunu_sec(); }},
-                    {"Bırak", 54, [this] { _ayir_secim_temizle(); }}};
+                    {"Bırak", 54, [this] { secimi_ve_hedefi_birak(); }}};
+    int once = 2 + 2;
     for (const auto& k : kucukler) {
-        satir->addSpacing(2);
         auto* d = dugme(QString::fromUtf8(k.metin), k.genislik, kucuk_dugme_stili(), cubuk);
         connect(d, &QPushButton::clicked, this, k.komut);
-        satir->addWidget(d);
-        satir->addSpacing(2);
+        akis->ekle(d, once);
+        once = 2 + 2;
     }
 
-    satir->addSpacing(10);
-    _onizleme_btn = dugme(_onizleme_acik ? QStringLiteral("👁 Önizleme") : QStringLiteral("👁 Önizleme (kapalı)"), 124,
-                          kucuk_dugme_stili(), cubuk);
+    _onizleme_btn = dugme(QStringLiteral("👁 Önizleme (kapalı)"), 124, kucuk_dugme_stili(), cubuk);
+    _onizleme_btn->setText(_onizleme_acik ? QStringLiteral("👁 Önizleme") : QStringLiteral("👁 Önizleme (kapalı)"));
     connect(_onizleme_btn, &QPushButton::clicked, this, [this] { _onizleme_gizle_goster(); });
-    satir->addWidget(_onizleme_btn);
-    satir->addSpacing(2 + 8);
+    akis->ekle(_onizleme_btn, 2 + 10);
 
-    // The status and, while a load runs, the progress bar share a box of fixed
-    // room, so the columns do not move whatever the status says.
+    // The status and, while a load runs, the progress bar share one box, so the
+    // columns do not move whatever the status says; a text longer than the box is
+    // cut with "…" and shown whole in its tooltip.
     auto* durum_kutusu = new QWidget(cubuk);
-    durum_kutusu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    durum_kutusu->setMinimumWidth(160);
+    durum_kutusu->setMinimumWidth(DURUM_EN_AZ);
+    durum_kutusu->setFixedHeight(28);
     auto* durum_satiri = satir_kur(durum_kutusu);
-    _ayir_durum = new QLabel(durum_kutusu);
-    _ayir_durum->setTextFormat(Qt::PlainText);   // stage texts carry file names
+    _ayir_durum = new KisalanEtiket({}, durum_kutusu);
     _ayir_durum->setFont(yazi_tipi(12, true));
     _ayir_durum->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     durum_satiri->addWidget(_ayir_durum, 1);
-    satir->addWidget(durum_kutusu, 1);
-    satir->addSpacing(8);
+    akis->ekle(durum_kutusu, 2 + 8, true);
     // Hidden and in no layout: the first _progress places it after the status.
     _ayir_progress = new QProgressBar(durum_kutusu);
     _ayir_progress->setFixedWidth(140);
@@ -214,6 +241,7 @@ QWidget* AyirSayfasi::sutun_cubugu_yap(QWidget* ust)
         d->setChecked(s == _ayir_sutun_sayisi);
         d->setStyleSheet(stil);
         d->setCursor(Qt::PointingHandCursor);
+        d->setFocusPolicy(Qt::NoFocus);
         _sutun_secici->addButton(d, s);
         satir->addWidget(d);
     }
@@ -258,6 +286,7 @@ QWidget* AyirSayfasi::havuz_cercevesi_yap(QWidget* ust)
 
     _ayir_kaydirma = new QScrollBar(Qt::Vertical, cerceve);
     _ayir_kaydirma->setSingleStep(AYIR_KAYDIRMA);
+    _ayir_kaydirma->setFocusPolicy(Qt::NoFocus);
     auto* kaydirma_kutusu = new QWidget(cerceve);
     auto* kk = new QHBoxLayout(kaydirma_kutusu);
     kk->setContentsMargins(2, 0, 6, 6);
@@ -292,6 +321,7 @@ QWidget* AyirSayfasi::kaydet_satiri_yap(QWidget* ust)
         d->setStyleSheet(dolgulu_dugme_stili(QLatin1String(renk), 8) +
                          QStringLiteral(" QPushButton { font-size: 13px; font-weight: bold; }"));
         d->setCursor(Qt::PointingHandCursor);
+        d->setFocusPolicy(Qt::NoFocus);
         satir->addWidget(d, 1);
         return d;
     };
@@ -299,6 +329,8 @@ QWidget* AyirSayfasi::kaydet_satiri_yap(QWidget* ust)
             [this] { _ayir_birlestir_kaydet(); });
     connect(buyuk(QStringLiteral("📂 Ayrı Ayrı Kaydet"), RENK.ayir), &QPushButton::clicked, this,
             [this] { _ayir_ayri_kaydet(); });
+    connect(buyuk(QStringLiteral("☑ Seçilenleri Kaydet"), RENK.maas), &QPushButton::clicked, this,
+            [this] { _ayir_secilenleri_kaydet(); });
     return satir_w;
 }
 
@@ -316,19 +348,28 @@ QFrame* AyirSayfasi::onizleme_paneli_yap(QWidget* ust)
     auto* baslik = etiket(QStringLiteral("ÖNİZLEME  (çift tıkla büyüt)"), 10, "#95A5A6", panel, true);
     baslik->setContentsMargins(0, 2, 0, 0);
     duzen->addWidget(baslik, 0, Qt::AlignHCenter);
+    // The box and its label take what the panel gives them and ask for nothing: an
+    // image in them never widens the pane or keeps the window from shrinking.
     _onizleme_kutu = new QFrame(panel);
     _onizleme_kutu->setStyleSheet(QStringLiteral("background: transparent;"));
+    _onizleme_kutu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* kutu = new QVBoxLayout(_onizleme_kutu);
     kutu->setContentsMargins(0, 0, 0, 0);
     _ayir_onizleme_lbl = etiket(QStringLiteral("Bir sayfaya tıklayın"), 13, "#BDC3C7", _onizleme_kutu);
     _ayir_onizleme_lbl->setAlignment(Qt::AlignCenter);
+    _ayir_onizleme_lbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     kutu->addWidget(_ayir_onizleme_lbl);
     _ayir_onizleme_lbl->installEventFilter(this);   // a double click opens the preview window
-    duzen->addWidget(_onizleme_kutu, 1, Qt::AlignHCenter | Qt::AlignTop);
-    // The box follows the panel only through _onizleme_kutu_boyutla, so an image
-    // in it never widens the pane.
+    duzen->addWidget(_onizleme_kutu, 1);
+    // A new size of the panel renders the previewed page again at it.
     panel->installEventFilter(this);
     return panel;
+}
+
+void AyirSayfasi::showEvent(QShowEvent* olay)
+{
+    ModSayfasi::showEvent(olay);
+    _ayir_tuval->setFocus(Qt::OtherFocusReason);
 }
 
 // --- loading -------------------------------------------------------------------
@@ -351,17 +392,18 @@ void AyirSayfasi::yukleme_baslat(std::vector<fs::path> dosyalar)
     is_baslat("Sayfa havuzuna yükleme", kabuk_.is_baglami(),
               [sayfa = QPointer<AyirSayfasi>(this), durum = QPointer<QLabel>(_ayir_durum),
                bar = QPointer<QProgressBar>(_ayir_progress), servis = _servis,
-               dosyalar = std::move(dosyalar)](const IsBaglami& is) {
-                  _ayir_sayfalari_cikar(is, sayfa, durum, bar, servis, dosyalar);
+               dosyalar = std::move(dosyalar), yukleme = ++yukleme_sayaci_](const IsBaglami& is) {
+                  _ayir_sayfalari_cikar(is, sayfa, durum, bar, servis, dosyalar, yukleme);
               });
 }
 
 void AyirSayfasi::_ayir_sayfalari_cikar(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QLabel> durum,
                                         QPointer<QProgressBar> bar, std::shared_ptr<KucukResimServisi> servis,
-                                        const std::vector<fs::path>& dosyalar)
+                                        const std::vector<fs::path>& dosyalar, std::uint64_t yukleme)
 {
     const double toplam = static_cast<double>(dosyalar.size());
     Basarisizlar basarisizlar;
+    bool eklendi = false;
     for (std::size_t d = 0; d < dosyalar.size(); ++d) {
         if (is.durmali())
             return;   // the window is closing: nobody is left to show the result
@@ -371,13 +413,23 @@ void AyirSayfasi::_ayir_sayfalari_cikar(const IsBaglami& is, QPointer<AyirSayfas
             const fs::path pdf = is.pdf_yap(dosyalar[d]);
             // One block per file: its pages stay together whatever else is loading.
             std::vector<SayfaKaydi> kayitlar = sayfa_kayitlari(pdf, isim.toStdString(), servis->sayfa_olculeri(pdf));
-            is.ui([sayfa, kayitlar = std::move(kayitlar)] {
+            is.ui([sayfa, kayitlar = std::move(kayitlar), ilk = !eklendi, yukleme] {
                 if (!sayfa)
                     return;
+                const int once = static_cast<int>(sayfa->_ayir_verileri.size());
+                // Undone as one step with the load's other files.
+                std::vector<std::string> yeni;
+                for (const SayfaKaydi& r : kayitlar)
+                    yeni.push_back(r.id);
+                sayfa->gecmise_yaz_adim({sayfa->_ayir_verileri, std::move(yeni), sayfa->_ayir_onizleme_id, {}, false,
+                                         yukleme});
                 sayfa->_ayir_verileri.insert(sayfa->_ayir_verileri.end(), kayitlar.begin(), kayitlar.end());
-                sayfa->_ayir_gecmis.temizle();   // a load is not undone
                 sayfa->_ayir_ciz();
+                // The first pages a load adds come into view; its later files follow them.
+                if (ilk)
+                    sayfa->gorunur_yap(once, once);
             });
+            eklendi = true;
         } catch (...) {
             basarisizlar.push_back({isim, _hata_metni(isim, std::current_exception())});
         }
@@ -397,6 +449,16 @@ void AyirSayfasi::_ayir_sayfalari_cikar(const IsBaglami& is, QPointer<AyirSayfas
 
 void AyirSayfasi::_ayir_temizle()
 {
+    // Undoable: the step takes the records and the cache's thumbnails as they are
+    // (moved, not copied), so Ctrl+Z brings the pool back with its pictures.
+    const bool vardi = !_ayir_verileri.empty();
+    if (vardi) {
+        std::vector<std::string> hepsi;
+        for (const SayfaKaydi& r : _ayir_verileri)
+            hepsi.push_back(r.id);
+        std::vector<SaklananResim> resimler = resimleri_sakla(hepsi);
+        gecmise_yaz_adim({_ayir_verileri, std::move(hepsi), _ayir_onizleme_id, std::move(resimler), true});
+    }
     _ayir_verileri.clear();
     _ayir_secili.clear();
     kartlari_sil();
@@ -409,9 +471,11 @@ void AyirSayfasi::_ayir_temizle()
     ++nesil_;
     _servis->temizle();
     _ayir_capa.reset();
+    _ayir_odak_id.reset();
     onizlemeyi_bosalt();
-    _ayir_gecmis.temizle();
     _ayir_durum->clear();
+    if (vardi)
+        durum_bildir(QStringLiteral("🗑 Havuz temizlendi · Ctrl+Z geri getirir"));
     _ayir_ciz();
 }
 
@@ -426,7 +490,8 @@ std::pair<std::optional<int>, SayfaKaydi*> AyirSayfasi::_ayir_veri_bul(const std
 std::vector<SayfaKaydi*> AyirSayfasi::_ayir_hedefler(std::optional<int> idx)
 {
     std::vector<SayfaKaydi*> sonuc;
-    for (int i : hedefler(_ayir_verileri, idx, _ayir_secili, _ayir_onizleme_id))
+    for (int i : hedefler(_ayir_verileri, idx, _ayir_secili,
+                          _ayir_onizleme_hedef ? _ayir_onizleme_id : std::nullopt))
         sonuc.push_back(&_ayir_verileri[static_cast<std::size_t>(i)]);
     return sonuc;
 }
@@ -445,7 +510,11 @@ void AyirSayfasi::_sutun_degistir(int deger)
     deger = std::clamp(deger, AYIR_SUTUN_MIN, AYIR_SUTUN_MAKS);
     if (deger == _ayir_sutun_sayisi)
         return;
+    // The page first in view stays in view, at the top.
+    if (!sabit_ilk_ && !_ayir_verileri.empty())
+        sabit_ilk_ = ilk_gorunen(izgara_, _ayir_tuval->verticalScrollBar()->value());
     _ayir_sutun_sayisi = deger;
+    kabuk_.ayarlar()._ayar_yaz(SUTUN_AYARI, deger);
     if (QAbstractButton* d = _sutun_secici->button(deger); d && !d->isChecked())
         d->setChecked(true);
     kartlari_sil();
@@ -495,9 +564,15 @@ void AyirSayfasi::_ayir_yview(int deger)
 
 void AyirSayfasi::_ayir_teker(QWheelEvent* olay)
 {
-    // Only the sign counts: one step of 3 units per wheel event.
+    // One notch of the wheel (120 in Qt's units) moves one row; the finer steps of
+    // a touchpad add up until they make one.
+    teker_birikimi_ += olay->angleDelta().y();
+    const int satir = teker_birikimi_ / 120;
+    if (satir == 0)
+        return;
+    teker_birikimi_ -= satir * 120;
     QScrollBar* ic = _ayir_tuval->verticalScrollBar();
-    ic->setValue(ic->value() + (olay->angleDelta().y() > 0 ? -3 : 3) * AYIR_KAYDIRMA);
+    ic->setValue(ic->value() - satir * (izgara_.hh + AYIR_BOSLUK));
     _ayir_ciz_gecikmeli();
 }
 

@@ -5,6 +5,7 @@
 // rows in view plus one above and one below; thumbnails are rendered on demand
 // by the page's render service and kept in a cache bounded in bytes.
 
+#include "app/kisalan_etiket.hpp"
 #include "app/mod_sayfasi.hpp"
 #include "organizer/ayir_gecmis.hpp"
 #include "organizer/bekleyen.hpp"
@@ -14,6 +15,7 @@
 #include "organizer/onbellek.hpp"
 #include "organizer/sayfa_kaydi.hpp"
 #include "organizer/surukle_kaydi.hpp"
+#include "organizer/havuz_yazici.hpp"
 #include "organizer/yazilan_hedefler.hpp"
 
 #include <QPixmap>
@@ -49,7 +51,6 @@ namespace nurvela {
 
 class AyirTuvali;
 class OnizlemePenceresi;
-struct YazilacakSayfa;
 
 inline constexpr int AYIR_NOBET_MS = 1500;   // the thumbnail watchdog's period
 inline constexpr int ONIZLEME_MIN_PX = 260;   // narrowest preview pane
@@ -63,6 +64,9 @@ struct KartSlotu {
     std::optional<std::pair<QString, QString>> stil;       // (fill, outline) last set
     std::optional<int> no;                                  // the position `numara` shows
 };
+
+// A cell's tooltip: the file the page came from and its page number there.
+QString hucre_ipucu(const SayfaKaydi& veri);
 
 class AyirSayfasi : public ModSayfasi {
 public:
@@ -128,11 +132,16 @@ public:
     // the open one there, keeping its zoom.
     void _ayir_buyut(std::optional<int> idx = std::nullopt);
     void _ayir_buyukten_dondu(const std::string& vid);
+    // The pane's image asked for again when its box has a new size.
+    void onizlemeyi_boyuta_uydur();
 
     // --- page commands, menu, mouse, keys and history (ayir_komutlar.cpp,
     //     ayir_menu.cpp, ayir_fare.cpp, ayir_baglantilar.cpp, ayir_geri_al.cpp) --
     void _ayir_tumunu_sec();
     void _ayir_secim_temizle();
+    // Escape and "Bırak": the selection goes, and the previewed page is no longer
+    // what a command without a selection acts on (the pane still shows it).
+    void secimi_ve_hedefi_birak();
     // The one reorder: the selected pages as a block, in pool order, to `hedef`.
     void _ayir_tasi(const TasimaHedefi& hedef = {});
     void _ayir_numaraya_tasi_kisayol(QKeyEvent* olay);
@@ -152,6 +161,27 @@ public:
     void _ayir_kaydir_adim();
     void _ayir_kement_uygula(double x1, double y1, double x2, double y2, bool ekle = false);
     void _ayir_cift_tik(QMouseEvent* olay);
+    // --- the keyboard's focus cell and the view following the pages (ayir_odak.cpp)
+    std::optional<int> odak_konumu() const;
+    int odak_baslangici() const;
+    // Arrow keys: `sutun` cells along, `satir` rows up (-) or down (+).
+    void odak_tasi(int sutun, int satir, Qt::KeyboardModifiers tuslar);
+    void odak_git(int simdi, int hedef, Qt::KeyboardModifiers tuslar);
+    // Page Up (-1) and Page Down (+1): a screen of rows.
+    void odak_sayfa_tasi(int yon, Qt::KeyboardModifiers tuslar);
+    // Ctrl+Space: the focus cell in or out of the selection.
+    void odak_secimi_degistir();
+    // Enter: the focus cell into the preview pane.
+    void odak_onizle();
+    void odak_ciz();
+    // Scrolls as little as needed to show the rows of positions bas..son.
+    void gorunur_yap(int bas, int son);
+    // Shows the selected pages (after a move they stand together).
+    void secimi_goster();
+    std::optional<std::string> _ayir_odak_id;   // the keyboard's focus cell
+    QGraphicsRectItem* _ayir_odak_cerceve = nullptr;
+    bool odak_gorunur_ = false;   // shown once the keyboard moved it, until a click
+
     // The canvas's keys; false for a key that is not the pool's.
     bool _ayir_tus(QKeyEvent* olay);
     void _ayir_geri_al();
@@ -171,6 +201,7 @@ public:
     // `resimlerle`: the command drops their thumbnails, keep them for undoing.
     void gecmise_yaz(std::vector<std::string> dokunulan, bool resimlerle, SayfaHavuzu havuz);
     void gecmise_yaz(std::vector<std::string> dokunulan, bool resimlerle);
+    void gecmise_yaz_adim(GecmisAdimi adim);
     // The preview window turned page `vid`: the history gets the turn.
     void pencerede_donen_gecmise(const std::string& vid);
     std::vector<SaklananResim> resimleri_sakla(const std::vector<std::string>& idler) const;
@@ -181,15 +212,34 @@ public:
     // A command's report in the status label, in gray40.
     void durum_bildir(const QString& metin);
 
+    // --- adding and reordering pages (ayir_duzen_komutlari.cpp) ---------------
+    // A blank page before or after page `idx` (none: where komut_yeri says), the
+    // size of that page as it shows; A4 into an empty pool.
+    void _ayir_bos_sayfa_ekle(std::optional<int> idx, bool sonra);
+    // Copies of the targets (as for rotating) after the last of them.
+    void _ayir_cogalt(std::optional<int> idx = std::nullopt);
+    // The selected pages in reverse order, in the places they hold.
+    void _ayir_ters_cevir();
+    // The position a command without a page acts at.
+    int komut_yeri() const;
+    // The pages a command made or reordered: selected, focused, in view.
+    void yeni_sayfalari_sec(const std::vector<std::string>& idler);
+
     // --- saving the pool (ayir_kaydet.cpp) ------------------------------------
     void _ayir_birlestir_kaydet();
     void _ayir_ayri_kaydet();
+    // The selected pages, in pool order, in one PDF.
+    void _ayir_secilenleri_kaydet();
+    // One file per part of the pool, each selected page starting a part, named as
+    // the per-page save names its files.
+    void _ayir_bolerek_kaydet();
 
     // --- state of the UI thread -----------------------------------------------
     SayfaHavuzu _ayir_verileri;   // one list for the page's life, changed in place
     std::set<std::string> _ayir_secili;
     std::optional<int> _ayir_capa;
     std::optional<std::string> _ayir_onizleme_id;
+    bool _ayir_onizleme_hedef = false;   // the previewed page is the target of commands
     std::optional<QPixmap> _ayir_onizleme_img;
     long long _ayir_onizleme_istek = 0;
     int _ayir_sutun_sayisi = 4;
@@ -211,7 +261,7 @@ public:
     // --- widgets --------------------------------------------------------------
     QLabel* _ayir_secim_lbl = nullptr;
     QPushButton* _onizleme_btn = nullptr;
-    QLabel* _ayir_durum = nullptr;
+    KisalanEtiket* _ayir_durum = nullptr;
     QProgressBar* _ayir_progress = nullptr;
     QButtonGroup* _sutun_secici = nullptr;
     AyirTuvali* _ayir_tuval = nullptr;
@@ -230,6 +280,8 @@ public:
 protected:
     // The preview panel's size changes size its image box.
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    // Shown (at start, after a mode switch): the canvas takes the keyboard.
+    void showEvent(QShowEvent* olay) override;
 
 private:
     void _ayir_sayfasini_diz();
@@ -247,7 +299,7 @@ private:
     // posts its records to the page as one block per file.
     static void _ayir_sayfalari_cikar(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QLabel> durum,
                                       QPointer<QProgressBar> bar, std::shared_ptr<KucukResimServisi> servis,
-                                      const std::vector<std::filesystem::path>& dosyalar);
+                                      const std::vector<std::filesystem::path>& dosyalar, std::uint64_t yukleme);
 
     // The save jobs, on their own threads (ayir_kaydet.cpp).
     static void _ayir_birlestir_thread(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QProgressBar> bar,
@@ -256,10 +308,16 @@ private:
     static void _ayir_ayri_thread(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QProgressBar> bar,
                                   QPointer<QLabel> durum, std::shared_ptr<KucukResimServisi> servis,
                                   const std::filesystem::path& klasor, const std::string& taban,
-                                  const std::vector<YazilacakSayfa>& sayfalar);
+                                  const std::vector<std::vector<YazilacakSayfa>>& bloklar);
     // Reserves a save's targets; when another job is writing one of them, says so
     // in a warning toast and returns nothing.
     std::optional<YazilanHedefler::Rezervasyon> hedefleri_ayir(const std::vector<std::filesystem::path>& hedefler);
+    // The save dialog, then the merge job writing `sayfalar` to the chosen file.
+    void birlestirip_kaydet(const QString& baslik, const QString& onerilen, std::vector<YazilacakSayfa> sayfalar);
+    // The folder and base-name dialogs, then the job writing one file per block.
+    void bloklar_halinde_kaydet(const QString& klasor_basligi, std::vector<std::vector<YazilacakSayfa>> bloklar);
+    // After a save that wrote something: the folder, when the user asked for that.
+    void kayit_klasorunu_ac(const std::filesystem::path& klasor);
 
     Izgara izgara_;
     QGridLayout* ayir_f_ = nullptr;   // this page's grid: the pool and the preview pane
@@ -268,8 +326,15 @@ private:
     // Bumped when the pool is emptied: answers to requests made before are dropped.
     unsigned nesil_ = 0;
     int onizleme_sirasi_ = 0;   // the position the pending click preview shows
+    QTimer onizleme_boyut_after_;   // the pane's image rendered again after a resize
+    QSize onizleme_kutusu_;         // the box the pane's image was last asked for
+    // After a column change: the page that was first in view, shown at the top by
+    // the next redraw.
+    std::optional<int> sabit_ilk_;
+    int teker_birikimi_ = 0;   // wheel angle not yet turned into rows
     // While _ayir_ciz fills its cells: the positions whose thumbnails it asks for after.
     std::optional<std::vector<int>> ertelenen_;
+    std::uint64_t yukleme_sayaci_ = 0;   // numbers the loads: one undo step each
     long long istenen_render_ = 0;
     long long yersiz_gelen_ = 0;
 };

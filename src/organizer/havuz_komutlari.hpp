@@ -6,6 +6,7 @@
 #include "organizer/izgara.hpp"
 #include "organizer/sayfa_kaydi.hpp"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,6 +32,26 @@ SayfaHavuzu tasinmis_havuz(const SayfaHavuzu& havuz, const std::set<std::string>
 // Removes the pages whose ids are in `idler`, in place, keeping the others' order.
 // Returns how many were removed.
 std::size_t sayfalari_cikar(SayfaHavuzu& havuz, const std::set<std::string>& idler);
+
+// The pool with a copy of every selected page, in pool order, right after the
+// last selected page. The copies keep path, page and rotation and get their ids
+// from `yeni_id`; `kopyalar` (when given) receives (original id, copy id) pairs.
+SayfaHavuzu cogaltilmis_havuz(const SayfaHavuzu& havuz, const std::set<std::string>& secili,
+                              const std::function<std::string()>& yeni_id,
+                              std::vector<std::pair<std::string, std::string>>* kopyalar = nullptr);
+
+// The selected pages in reverse order, each in a place a selected page held; the
+// others stay where they are.
+SayfaHavuzu ters_cevrilmis_havuz(const SayfaHavuzu& havuz, const std::set<std::string>& secili);
+
+// The pool cut into files in front of every selected page: [bas, son) position
+// ranges in order, covering the pool. The first page always starts a file, so a
+// selected first page cuts nothing; an empty pool has no ranges.
+std::vector<std::pair<int, int>> bolum_araliklari(const SayfaHavuzu& havuz, const std::set<std::string>& secili);
+
+// The size (points) of a blank page put next to `komsu`: its size as it shows,
+// turned by its rotation; A4 when there is no neighbour.
+std::pair<double, double> bos_sayfa_olcusu(const SayfaKaydi* komsu);
 
 // A quarter turn clockwise.
 constexpr int ceyrek_dondur(int rotation)

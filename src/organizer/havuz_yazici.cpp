@@ -1,12 +1,13 @@
 #include "organizer/havuz_yazici.hpp"
 
 #include "donusturucu/donusum_hatasi.hpp"
+#include "organizer/taban_adi.hpp"
 #include "organizer/yazilan_hedefler.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hata_aciklama.hpp"
 #include "ortak/yazma_engeli.hpp"
 #include "pdf/kayit.hpp"
-#include "pdf/sayfa_agaci.hpp"
+#include "pdf/onarim.hpp"
 
 #include <algorithm>
 #include <set>
@@ -24,7 +25,8 @@ std::string ad(const fs::path& yol)
 
 // Opens a source as the front door checks a PDF: a file that changed since it
 // was loaded may now be missing, locked or cut short (MuPDF would repair a file
-// cut short without a word and copy blank pages).
+// cut short without a word and copy blank pages). One that only qpdf's repair
+// opens is copied from the repaired copy, as the front door let it in.
 pdf::Belge dogrulanmis_ac(const fs::path& yol, bool bellekte)
 {
     std::error_code ec;
@@ -32,9 +34,10 @@ pdf::Belge dogrulanmis_ac(const fs::path& yol, bool bellekte)
         throw DonusumHatasi(ad(yol) + ": Dosya bulunamadı veya erişilemiyor.");
     pdf::Belge belge;
     try {
-        belge = bellekte ? pdf::Belge::bellekte_ac(yol) : pdf::Belge::ac(yol);
-        if (!belge.kilitli())
-            pdf::sayfa_agacini_dogrula(belge);
+        belge = pdf::dogrulayarak_ac(yol, bellekte);
+    } catch (const pdf::SistemKaynagiHatasi& e) {
+        std::throw_with_nested(DonusumHatasi(
+            ad(yol) + ": " + kaynak_yetmedi_metni(e.tur() == pdf::SistemKaynagiHatasi::Tur::acik_dosya)));
     } catch (const std::exception&) {
         std::throw_with_nested(DonusumHatasi(ad(yol) + ": PDF açılamadı (dosya bozuk olabilir)."));
     }
@@ -73,10 +76,27 @@ const pdf::Belge& HavuzKaynaklari::ac(const fs::path& yol)
 {
     auto it = acik_.find(yol);
     if (it == acik_.end()) {
-        if (!tumunu_tut_)
+        if (!tumunu_tut_) {
             std::erase_if(acik_, [](const auto& a) { return !a.second.bellekte; });
+        } else {
+            // Each opening holds a file open: past the bound, the one used longest
+            // ago is closed (a later page of it opens it again).
+            std::size_t acik_dosya = 0;
+            for (const auto& [y, a] : acik_)
+                acik_dosya += a.belge && !a.bellekte;
+            while (acik_dosya >= ACIK_SINIRI) {
+                auto eski = acik_.end();
+                for (auto a = acik_.begin(); a != acik_.end(); ++a)
+                    if (a->second.belge && !a->second.bellekte &&
+                        (eski == acik_.end() || a->second.son_kullanim < eski->second.son_kullanim))
+                        eski = a;
+                acik_.erase(eski);
+                --acik_dosya;
+            }
+        }
         it = acik_.emplace(yol, acilis(yol, false)).first;
     }
+    it->second.son_kullanim = ++saat_;
     if (it->second.hata)
         std::rethrow_exception(it->second.hata);
     return *it->second.belge;
@@ -150,10 +170,12 @@ std::string sayfa_dosya_adi(const std::string& taban, int idx, int toplam)
     return taban + "_" + numara + ".pdf";
 }
 
-AyriKayitSonucu sayfalari_ayri_yaz(const std::vector<YazilacakSayfa>& sayfalar, const fs::path& klasor,
-                                   const std::string& taban, const Ilerleme& ilerleme, const Temizle& temizle)
+AyriKayitSonucu bloklari_yaz(const std::vector<std::vector<YazilacakSayfa>>& bloklar, const fs::path& klasor,
+                             const std::string& taban, const Ilerleme& ilerleme, const Temizle& temizle)
 {
-    const int toplam = static_cast<int>(sayfalar.size());
+    if (const std::optional<std::string> sorun = taban_adi_sorunu(taban))
+        throw DonusumHatasi(*sorun);
+    const int toplam = static_cast<int>(bloklar.size());
     std::vector<fs::path> hedefler;
     std::set<std::u16string> hedef_anahtarlari;
     for (int i = 0; i < toplam; ++i) {
@@ -163,18 +185,20 @@ AyriKayitSonucu sayfalari_ayri_yaz(const std::vector<YazilacakSayfa>& sayfalar, 
     // A source under one of the new names would be replaced before its own pages
     // are copied: it is read whole first.
     HavuzKaynaklari kaynaklar;
-    for (const YazilacakSayfa& s : sayfalar)
-        if (hedef_anahtarlari.count(hedef_anahtari(s.path)))
-            kaynaklar.bellege_al(s.path);
+    for (const std::vector<YazilacakSayfa>& blok : bloklar)
+        for (const YazilacakSayfa& s : blok)
+            if (hedef_anahtarlari.count(hedef_anahtari(s.path)))
+                kaynaklar.bellege_al(s.path);
 
     AyriKayitSonucu sonuc;
     for (int i = 0; i < toplam; ++i) {
         try {
             pdf::Belge yeni = pdf::Belge::yeni();
             pdf::SayfaKopyalayici kopyalayici(yeni, pdf::YerImleri::yok);
-            _sayfa_kopyala(kopyalayici, kaynaklar, sayfalar[i]);
+            for (const YazilacakSayfa& s : bloklar[static_cast<std::size_t>(i)])
+                _sayfa_kopyala(kopyalayici, kaynaklar, s);
             kopyalayici.bitir();
-            _ayir_pdf_yaz(yeni, hedefler[i], temizle);
+            _ayir_pdf_yaz(yeni, hedefler[static_cast<std::size_t>(i)], temizle);
             ++sonuc.kaydedilen;
         } catch (...) {
             sonuc.atlananlar.emplace_back(i, neden(std::current_exception()));
@@ -183,6 +207,16 @@ AyriKayitSonucu sayfalari_ayri_yaz(const std::vector<YazilacakSayfa>& sayfalar, 
             ilerleme(i + 1, toplam);
     }
     return sonuc;
+}
+
+AyriKayitSonucu sayfalari_ayri_yaz(const std::vector<YazilacakSayfa>& sayfalar, const fs::path& klasor,
+                                   const std::string& taban, const Ilerleme& ilerleme, const Temizle& temizle)
+{
+    std::vector<std::vector<YazilacakSayfa>> bloklar;
+    bloklar.reserve(sayfalar.size());
+    for (const YazilacakSayfa& s : sayfalar)
+        bloklar.push_back({s});
+    return bloklari_yaz(bloklar, klasor, taban, ilerleme, temizle);
 }
 
 } // namespace nurvela

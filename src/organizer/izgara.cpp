@@ -83,4 +83,48 @@ CizimAraligi cizim_araligi(const Izgara& g, double ust, int yukseklik)
     return {bas, std::max(bas, son)};
 }
 
+int gorunur_ust(const Izgara& g, int bas, int son, int ust, int yukseklik)
+{
+    const int V = std::max(1, yukseklik);
+    const int ilk_ust = hucre_konum(g, std::min(bas, son)).y - b;
+    const int son_alt = hucre_konum(g, std::max(bas, son)).y + g.hh + b;
+    int T = ust;
+    if (son_alt > T + V)
+        T = son_alt - V;
+    if (ilk_ust < T)
+        T = ilk_ust;
+    return std::clamp(T, 0, std::max(0, g.H() - V));
+}
+
+int ilk_gorunen(const Izgara& g, double ust)
+{
+    // The row whose lower edge (and the gap under it) is the first below the top.
+    const int satir = std::max(0, taban_bol(ust, g.hh + b));
+    return std::clamp(satir * g.s, 0, std::max(0, g.n - 1));
+}
+
+int satir_ustu(const Izgara& g, int idx)
+{
+    return hucre_konum(g, std::max(0, idx)).y - b;
+}
+
+int ekrandaki_satir(const Izgara& g, int yukseklik)
+{
+    return std::max(1, (yukseklik - b) / (g.hh + b));
+}
+
+int odak_hedefi(const Izgara& g, int konum, int sutun, int satir)
+{
+    if (g.n <= 0)
+        return 0;
+    const int son = g.n - 1;
+    konum = std::clamp(konum, 0, son);
+    int hedef = konum + sutun + satir * g.s;
+    if (satir > 0 && hedef > son)
+        hedef = (son / g.s > konum / g.s) ? son : konum;   // a lower row exists, if only in part
+    else if (satir < 0 && hedef < 0)
+        hedef = konum % g.s;   // the same column of the first row
+    return std::clamp(hedef, 0, son);
+}
+
 } // namespace nurvela

@@ -60,4 +60,23 @@ struct CizimAraligi {
 };
 CizimAraligi cizim_araligi(const Izgara& g, double ust, int yukseklik);
 
+// The view's top (canvas y) that brings the rows of positions bas..son into a
+// view `yukseklik` high whose top is now at `ust`, moving it as little as it can.
+// A block taller than the view shows its first row at the top. Within 0 .. H - V.
+int gorunur_ust(const Izgara& g, int bas, int son, int ust, int yukseklik);
+
+// The first position of the first row the view shows at least in part.
+int ilk_gorunen(const Izgara& g, double ust);
+
+// The view top that puts the row of `idx` at the top of the view (its margin above).
+int satir_ustu(const Izgara& g, int idx);
+
+// How many whole rows a view `yukseklik` high shows; at least 1.
+int ekrandaki_satir(const Izgara& g, int yukseklik);
+
+// Where the keyboard's focus cell goes from `konum`: `sutun` cells along the row
+// (-1 left, +1 right, reading order across rows) and `satir` rows up or down,
+// within the pool. Down from the last full row goes to the last page.
+int odak_hedefi(const Izgara& g, int konum, int sutun, int satir);
+
 } // namespace nurvela

@@ -11,6 +11,7 @@
 #include <list>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace nurvela {
 
@@ -78,6 +79,21 @@ public:
                 dus(Anahtar(it->anahtar));
             it = sonraki;
         }
+    }
+
+    // Files every image of page `asil` under page `kopya` too (a duplicated page
+    // looks the same).
+    void kopyala_sayfa(const std::string& asil, const std::string& kopya)
+    {
+        std::vector<Kayit> yeniler;
+        for (const Kayit& k : sira_)
+            if (k.anahtar.id == asil) {
+                Kayit y = k;
+                y.anahtar.id = kopya;
+                yeniler.push_back(std::move(y));
+            }
+        for (Kayit& y : yeniler)
+            koy(y.anahtar, std::move(y.resim), y.bayt);
     }
 
     void temizle()

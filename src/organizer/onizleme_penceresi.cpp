@@ -1,5 +1,6 @@
 #include "organizer/onizleme_penceresi.hpp"
 
+#include "app/kisalan_etiket.hpp"
 #include "app/renk.hpp"
 #include "app/stil.hpp"
 
@@ -8,6 +9,7 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -133,6 +135,8 @@ OnizlemePenceresi::OnizlemePenceresi(QWidget* ana, std::shared_ptr<KucukResimSer
     kisayol(QKeySequence(Qt::Key_PageUp), [this] { _git(-1); });
     kisayol(QKeySequence(Qt::Key_Right), [this] { _git(1); });
     kisayol(QKeySequence(Qt::Key_PageDown), [this] { _git(1); });
+    kisayol(QKeySequence(Qt::Key_Home), [this] { _git(-static_cast<int>(_veriler.size())); });
+    kisayol(QKeySequence(Qt::Key_End), [this] { _git(static_cast<int>(_veriler.size())); });
     kisayol(QKeySequence(Qt::Key_Escape), [this] { close(); });
     kisayol(QKeySequence(Qt::Key_Plus), [this] { _yakinlas(1); });
     kisayol(QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), [this] { _yakinlas(1); });
@@ -167,17 +171,39 @@ QWidget* OnizlemePenceresi::ust_cubuk_yap(const QString& vurgu)
     satir->addWidget(geri);
     satir->addSpacing(4 + 4);
     satir->addWidget(ileri);
-    satir->addSpacing(4 + 16);
+    satir->addSpacing(4 + 12);
 
-    _baslik = new QLabel(cubuk);
-    _baslik->setTextFormat(Qt::PlainText);   // carries a file name
+    // The page number to go to: typed, then Enter.
+    _sayfa_no = new QLineEdit(cubuk);
+    _sayfa_no->setFixedSize(56, 32);
+    _sayfa_no->setAlignment(Qt::AlignCenter);
+    _sayfa_no->setFont(yazi_tipi(13, true));
+    _sayfa_no->setToolTip(QStringLiteral("Sayfa numarasını yazıp Enter'a basın"));
+    _sayfa_no->setFocusPolicy(Qt::ClickFocus);   // the window keeps the keys until it is clicked
+    _sayfa_no->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #CBD5E0; border-radius: 6px;"
+                                            " background: white; color: #2C3E50; }"
+                                            " QLineEdit:focus { border: 2px solid %1; }")
+                                 .arg(vurgu));
+    connect(_sayfa_no, &QLineEdit::returnPressed, this, [this] { numaraya_git(); });
+    satir->addWidget(_sayfa_no);
+    satir->addSpacing(4);
+
+    // Carries a file name: a long one is cut with "…" (whole in the tooltip) rather
+    // than widening the window past the screen.
+    _baslik = new KisalanEtiket({}, cubuk);
     _baslik->setFont(yazi_tipi(13, true));
     _baslik->setStyleSheet(yazi_rengi("#2C3E50"));
-    satir->addWidget(_baslik);
+    satir->addWidget(_baslik, 1);
     satir->addSpacing(16);
-    satir->addStretch(1);
 
     const QString gri = QLatin1String(RENK.notr);
+    _zoom_lbl = new QLabel(cubuk);
+    _zoom_lbl->setFont(yazi_tipi(13, true));
+    _zoom_lbl->setStyleSheet(yazi_rengi(u"#2C3E50"));
+    _zoom_lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    _zoom_lbl->setMinimumWidth(_zoom_lbl->fontMetrics().horizontalAdvance(QStringLiteral("%888")) + 4);
+    satir->addWidget(_zoom_lbl);
+    satir->addSpacing(4);
     auto* buyut = dugme(QStringLiteral("+"), kare, gri, cubuk);
     auto* kucult = dugme(QStringLiteral("−"), kare, gri, cubuk);
     auto* sifirla = dugme(QStringLiteral("⤢"), kare, gri, cubuk);
@@ -215,6 +241,19 @@ void OnizlemePenceresi::_git(int delta)
     }
     _idx = std::clamp(_idx + delta, 0, static_cast<int>(_veriler.size()) - 1);
     _yenile();
+}
+
+void OnizlemePenceresi::numaraya_git()
+{
+    bool tamam = false;
+    const int no = _sayfa_no->text().trimmed().toInt(&tamam);
+    // The keys are the window's again; a number out of range goes to the nearest end.
+    setFocus(Qt::OtherFocusReason);
+    if (!tamam || _veriler.empty()) {
+        _sayfa_no->setText(QString::number(_idx + 1));
+        return;
+    }
+    _git(std::clamp(no - 1, 0, static_cast<int>(_veriler.size()) - 1) - _idx);
 }
 
 void OnizlemePenceresi::_yakinlas(int yon)
@@ -265,6 +304,10 @@ void OnizlemePenceresi::_yenile()
                          .arg(_idx + 1)
                          .arg(_veriler.size())
                          .arg(QString::fromStdString(veri->dosya_adi)));
+    if (!_sayfa_no->hasFocus())
+        _sayfa_no->setText(QString::number(_idx + 1));
+    // The Turkish way: the sign before the number.
+    _zoom_lbl->setText(QStringLiteral("%") + QString::number(std::lround(_zoom * 100)));
     const int gw = std::max(300, _tuval->viewport()->width());
     const int gh = std::max(300, _tuval->viewport()->height());
     const long long sayac = ++_istek;

@@ -19,6 +19,7 @@
 class QGraphicsPixmapItem;
 class QGraphicsView;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace nurvela {
@@ -56,6 +57,10 @@ public:
     std::optional<QPixmap> _img_ref;
     QGraphicsPixmapItem* _img_id = nullptr;
     QLabel* _baslik = nullptr;
+    QLineEdit* _sayfa_no = nullptr;   // the page shown; a typed number and Enter go there
+    QLabel* _zoom_lbl = nullptr;      // the zoom in per cent: "%125"
+    // Goes to the page typed in _sayfa_no.
+    void numaraya_git();
     QGraphicsView* _tuval = nullptr;
 
 private:

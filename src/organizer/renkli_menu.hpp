@@ -31,12 +31,14 @@ struct MenuTuru {
     MenuRengi renk;
 };
 
-inline constexpr std::array<MenuTuru, 5> MENU_RENK{{
+inline constexpr std::array<MenuTuru, 7> MENU_RENK{{
     {"goster", {"#2980b9", "#EBF5FB"}},
     {"dondur", {"#16a085", "#E8F8F5"}},
     {"tasi", {"#8e44ad", "#F5EEF8"}},
     {"sil", {"#c0392b", "#FDEDEC"}},
     {"secim", {"#5D6D7E", "#EEF2F5"}},
+    {"ekle", {"#27ae60", "#EAFAF1"}},     // pages added: blank pages, copies
+    {"kaydet", {"#2980b9", "#EBF5FB"}},   // saving a part of the pool
 }};
 
 inline constexpr const char* MENU_PASIF_RENK = "#95A5A6";   // disabled entries, and so the headers

@@ -1,7 +1,9 @@
 #include "organizer/taban_adi_penceresi.hpp"
 
 #include "app/renk.hpp"
+#include "app/sarilan_etiket.hpp"
 #include "app/stil.hpp"
+#include "organizer/taban_adi.hpp"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -33,13 +35,24 @@ TabanAdiPenceresi::TabanAdiPenceresi(QWidget* ana) : QWidget(ana, Qt::Dialog)
     giris_ = new QLineEdit(this);
     giris_->setFixedWidth(300);
     giris_->setPlaceholderText(QStringLiteral("Dosya adı yazın... (Boş bırakılabilir)"));
+    // Enter saves, as the button does.
+    connect(giris_, &QLineEdit::returnPressed, this, [this] { onayla(); });
     duzen->addWidget(giris_, 0, Qt::AlignHCenter);
-    duzen->addSpacing(12);
+
+    // Why a typed name cannot be used; the dialog grows to show it.
+    hata_ = new SarilanEtiket({}, 360, this);
+    hata_->setFont(yazi_tipi(12));
+    hata_->setStyleSheet(yazi_rengi(RENK.tehlike));
+    hata_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    hata_->hide();
+    duzen->addSpacing(6);
+    duzen->addWidget(hata_, 0, Qt::AlignHCenter);
+    duzen->addSpacing(6);
 
     auto* kaydet = new QPushButton(QStringLiteral("Kaydet"), this);
     kaydet->setStyleSheet(dolgulu_dugme_stili(QLatin1String(RENK.basari)));
     kaydet->setCursor(Qt::PointingHandCursor);
-    kaydet->setAutoDefault(false);   // no key is bound here: only the button saves
+    kaydet->setAutoDefault(false);   // Enter is the entry's
     connect(kaydet, &QPushButton::clicked, this, [this] { onayla(); });
     duzen->addWidget(kaydet, 0, Qt::AlignHCenter);
     duzen->addSpacing(12);
@@ -49,7 +62,21 @@ TabanAdiPenceresi::TabanAdiPenceresi(QWidget* ana) : QWidget(ana, Qt::Dialog)
 void TabanAdiPenceresi::onayla()
 {
     const QString ad = giris_->text().trimmed();
-    taban_ = ad.isEmpty() ? QStringLiteral("Evrak") : ad;
+    const QString taban = ad.isEmpty() ? QStringLiteral("Evrak") : ad;
+    if (const std::optional<std::string> sorun = taban_adi_sorunu(taban.toStdString())) {
+        // The dialog stays, with the reason, for another name.
+        hata_->setText(QString::fromStdString(*sorun));
+        if (hata_->isHidden()) {
+            hata_->show();
+            setFixedSize(400, 165 + hata_->heightForWidth(360) + 6);
+        }
+        giris_->setFocus();
+        giris_->selectAll();
+        return;
+    }
+    taban_ = taban;
+    if (onaylaninca)
+        onaylaninca(taban);
     close();
 }
 
@@ -58,8 +85,7 @@ std::optional<QString> taban_adi_sor(QWidget* ana)
     QPointer<TabanAdiPenceresi> pencere = new TabanAdiPenceresi(ana);
     std::optional<QString> taban;
     // Read before the dialog is deleted: its destroyed signal comes too late.
-    QObject::connect(pencere->findChild<QPushButton*>(), &QPushButton::clicked, pencere,
-                     [&taban, p = pencere.data()] { taban = p->taban(); });
+    pencere->onaylaninca = [&taban](const QString& t) { taban = t; };
     QEventLoop dongu;
     QObject::connect(pencere, &QObject::destroyed, &dongu, &QEventLoop::quit);
     pencere->show();

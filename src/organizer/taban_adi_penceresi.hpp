@@ -6,8 +6,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 
 namespace nurvela {
@@ -16,15 +18,21 @@ class TabanAdiPenceresi : public QWidget {
 public:
     explicit TabanAdiPenceresi(QWidget* ana);
 
-    // The "Kaydet" action: the typed name without white space at its ends, or
-    // "Evrak" when nothing is left; then the dialog goes.
+    // The "Kaydet" action (also Enter in the entry): the typed name without white
+    // space at its ends, or "Evrak" when nothing is left; then the dialog goes. A
+    // name that cannot make a file name keeps the dialog open with the reason.
     void onayla();
 
+    // Told the name just before the dialog goes.
+    std::function<void(const QString&)> onaylaninca;
+
     QLineEdit* giris() const { return giris_; }
+    QLabel* hata() const { return hata_; }
     const std::optional<QString>& taban() const { return taban_; }
 
 private:
     QLineEdit* giris_ = nullptr;
+    QLabel* hata_ = nullptr;
     std::optional<QString> taban_;
 };
 

@@ -10,12 +10,46 @@ namespace nurvela {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Whether `yol` lies inside the folder `klasor`, both absolute.
+bool icinde(const fs::path& yol, const fs::path& klasor)
+{
+    auto k = klasor.begin();
+    for (auto y = yol.begin(); k != klasor.end() && y != yol.end(); ++k, ++y)
+        if (*k != *y)
+            return false;
+    return k == klasor.end();
+}
+
+} // namespace
+
+std::vector<fs::path> modul_adaylari(const ModulYeri& yer, const fs::path& program)
+{
+    std::vector<fs::path> adaylar;
+    const fs::path klasor = program.parent_path();
+    adaylar.push_back(klasor / yer.dosya_adi);
+    if (klasor.filename() == "bin")
+        adaylar.push_back((klasor / NURVELA_KURULU_MODUL_KLASORU / yer.dosya_adi).lexically_normal());
+    if (yer.derleme_yolu && yer.derleme_agaci) {
+        std::error_code ec;
+        fs::path agac = fs::weakly_canonical(yer.derleme_agaci, ec);
+        if (ec)
+            agac = fs::path(yer.derleme_agaci).lexically_normal();
+        if (icinde(program, agac))
+            adaylar.emplace_back(yer.derleme_yolu);
+    }
+    return adaylar;
+}
+
 std::optional<fs::path> modul_dosyasi(const ModulYeri& yer)
 {
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    for (const fs::path& yol : {ec ? fs::path() : program.parent_path() / yer.dosya_adi, fs::path(yer.derleme_yolu)}) {
-        if (!yol.empty() && fs::is_regular_file(yol, ec))
+    if (ec)
+        return std::nullopt;
+    for (const fs::path& yol : modul_adaylari(yer, program)) {
+        if (fs::is_regular_file(yol, ec))
             return yol;
     }
     return std::nullopt;

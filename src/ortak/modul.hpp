@@ -1,10 +1,14 @@
 #pragma once
 // This program's modules: shared libraries of its own, loaded on first use, so
 // that a job that needs none of their libraries never loads them. A module is
-// looked for beside the running program (an installed copy), then where the build
-// put it. Nothing from outside (an environment variable, the working folder)
-// chooses the code that runs, and the first copy that exists decides: a broken
-// copy beside the program is reported, not passed over for another.
+// looked for beside the running program, then, for a program in a bin folder, in
+// the installed layout's module folder (../lib/<triplet>/nurvela), then where the
+// build put it, but only by a program that runs from inside that build tree: a
+// copy elsewhere never reaches into a build folder, and a build made for
+// installing holds no build path at all. Nothing from outside (an environment
+// variable, the working folder) chooses the code that runs, and the first copy
+// that exists decides: a broken copy beside the program is reported, not passed
+// over for another.
 //
 // A module hands out one table of functions through one exported entry point;
 // every table starts with a ModulBasligi, so a copy built from other sources is
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace nurvela {
 
@@ -24,8 +29,12 @@ struct ModulBasligi {
 
 struct ModulYeri {
     const char* dosya_adi;    // "libnurvela_resim.so"
-    const char* derleme_yolu; // where the build made it
+    const char* derleme_yolu; // where the build made it; nullptr in a build for installing
+    const char* derleme_agaci; // the build tree that made it; nullptr likewise
 };
+
+// Where a program whose real path is `program` looks, in order.
+std::vector<std::filesystem::path> modul_adaylari(const ModulYeri& yer, const std::filesystem::path& program);
 
 // The copy that would be loaded, without loading it; nothing when there is none.
 std::optional<std::filesystem::path> modul_dosyasi(const ModulYeri& yer);

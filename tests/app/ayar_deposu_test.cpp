@@ -72,6 +72,18 @@ TEST(AyarDeposu, TurDenetimiTamdir)
         EXPECT_EQ(depo._ayar_oku("maas_sekmesi", false), d.maas) << d.dosya;
         EXPECT_EQ(depo._ayar_oku("onizleme_acik", true), d.onizleme) << d.dosya;
     }
+    // A whole number only (the organizer's column count).
+    const struct {
+        const char* dosya;
+        int sutun;
+    } sayilar[] = {{R"({"sutun_sayisi": 6})", 6}, {R"({"sutun_sayisi": 6.0})", 4}, {R"({"sutun_sayisi": "6"})", 4},
+                   {R"({"sutun_sayisi": true})", 4}, {R"({"sutun_sayisi": 99999999999})", 4}};
+    for (const auto& d : sayilar) {
+        AyarOrtami o;
+        fs::create_directories(o.dosya.parent_path());
+        dosya_yaz(o.dosya, d.dosya);
+        EXPECT_EQ(o.depo()._ayar_oku(SUTUN_AYARI, 4), d.sutun) << d.dosya;
+    }
 }
 
 TEST(AyarDeposu, BozukDosyaBirSonrakiYazimlaDegisir)

@@ -232,7 +232,8 @@ TEST(NurvelaUI, BirakilanDosyalarEtkinModaGiderIlkiHatirlanirHicbiriAlinmazsaUya
 
     o.ui->_mod_degistir(Mod::sikistir);
     o.birak({k / "b.zip"});
-    EXPECT_TRUE(toast_metinleri().contains("Sıkıştırma için PDF bırakın #e67e22"));
+    // Queued behind the first, then shown alone.
+    EXPECT_TRUE(bekle([&] { return toast_metinleri() == QStringList{"Sıkıştırma için PDF bırakın #e67e22"}; }));
     for (Toast* t : gorunen_toastlar())
         t->close();
 }
@@ -292,9 +293,9 @@ TEST(NurvelaUI, AyarlarPenceresiOrtalanirSifirinAltinaInmezAnahtarHemenUygular)
     ASSERT_EQ(acik.size(), 1u);
     QPointer<AyarlarPenceresi> p = acik[0];
     EXPECT_EQ(p->windowTitle(), "Ayarlar");
-    EXPECT_EQ(p->size(), QSize(420, 240));
+    EXPECT_EQ(p->size(), QSize(420, 310));   // the payroll switch and the save folder's
     const QRect ana = o.ui->geometry();   // the top bar sets a minimum width
-    EXPECT_EQ(p->pos(), QPoint(ana.x() + ana.width() / 2 - 210, ana.y() + ana.height() / 2 - 120));
+    EXPECT_EQ(p->pos(), QPoint(ana.x() + ana.width() / 2 - 210, ana.y() + ana.height() / 2 - 155));
     EXPECT_TRUE(p->isModal());
     EXPECT_FALSE(p->maas_anahtari->isChecked());
 
@@ -305,6 +306,12 @@ TEST(NurvelaUI, AyarlarPenceresiOrtalanirSifirinAltinaInmezAnahtarHemenUygular)
     p->maas_anahtari->click();
     EXPECT_TRUE(o.ui->_maas_acik());
     EXPECT_EQ(o.maas, 1);
+    // Opening the folder after a save: off until switched on, stored at once.
+    EXPECT_FALSE(p->klasor_anahtari->isChecked());
+    p->klasor_anahtari->click();
+    EXPECT_TRUE(o.ui->ayarlar()._ayar_oku(KAYIT_KLASORU_AYARI, false));
+    EXPECT_EQ(dosya_oku(baslangic().AYAR_DOSYASI),
+              "{\n  \"maas_sekmesi\": true,\n  \"kayittan_sonra_klasoru_ac\": true\n}");
 
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(p, &esc);

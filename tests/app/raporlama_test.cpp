@@ -12,6 +12,7 @@
 #include "donusturucu/donusum_hatasi.hpp"
 #include "pdf/hata.hpp"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -144,6 +145,35 @@ TEST(Toast, UzunMetinSarilirEkraninAltindan80PiksellikYerdeDururVeKendiKapanir)
 
     EXPECT_FALSE(bekle([&] { return kisa.isNull(); }, std::chrono::milliseconds(3000)));
     EXPECT_TRUE(bekle([&] { return kisa.isNull() && uzun.isNull(); }, std::chrono::milliseconds(2000)));
+}
+
+// Toasts one after the other: the one up gives way to the next after the short
+// time, the last stays its full time, and the same toast asked for again (a key
+// pressed again and again) is not queued twice.
+TEST(Toast, SirayaGirerUstUsteBinmez)
+{
+    QWidget ana;
+    ToastKuyrugu kuyruk;
+    kuyruk.goster(&ana, "bir", RENK.uyari);
+    kuyruk.goster(&ana, "bir", RENK.uyari);
+    kuyruk.goster(&ana, "iki", RENK.basari);
+    kuyruk.goster(&ana, "iki", RENK.basari);
+    ASSERT_EQ(gorunen_toastlar().size(), 1u);
+    EXPECT_EQ(gorunen_toastlar()[0]->mesaj(), "bir");
+    EXPECT_EQ(kuyruk.bekleyen(), 1u);
+    EXPECT_TRUE(bekle([] { return gorunen_toastlar().size() == 1 && gorunen_toastlar()[0]->mesaj() == "iki"; },
+                      std::chrono::milliseconds(ToastKuyrugu::KISA_SURE_MS + 1000)));
+    EXPECT_EQ(kuyruk.bekleyen(), 0u);
+    EXPECT_FALSE(bekle([] { return gorunen_toastlar().empty(); }, std::chrono::milliseconds(2500)));
+    EXPECT_TRUE(bekle([] { return gorunen_toastlar().empty(); }, std::chrono::milliseconds(2000)));
+}
+
+// Qt's own texts speak Turkish, whatever the system's language.
+TEST(Uygulama, QtMetinleriTurkce)
+{
+    QDialogButtonBox kutu(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    EXPECT_EQ(kutu.button(QDialogButtonBox::Cancel)->text().remove('&'), "İptal");
+    EXPECT_EQ(kutu.button(QDialogButtonBox::Open)->text().remove('&'), "Aç");
 }
 
 TEST(DurumVeIlerleme, ArkaPlandanGonderilirSilinmisEtiketteSessizKalir)

@@ -87,8 +87,8 @@ TEST(Moduller, YalnizResimVeMetinIsleriKendiKutuphanelerini_Yukler)
     }
 }
 
-// The copy beside the program is the one looked for first; a broken one is
-// reported, not passed over for the build tree's.
+// A copy of the program outside the build tree never takes the build tree's
+// module; the copy beside it is the one looked for, and a broken one is reported.
 TEST(Moduller, YuklenemeyenModulKendiIsiniHatayla_PdfIsiniBasariylaBitirir)
 {
     GeciciKlasor k;
@@ -106,6 +106,14 @@ TEST(Moduller, YuklenemeyenModulKendiIsiniHatayla_PdfIsiniBasariylaBitirir)
         {METIN_MODULU_ADI, "t.txt", "Metin"},
     };
     for (const auto& d : durumlar) {
+        const SurecCiktisi yok = program_calistir({utf8(motor), "donustur", utf8(k / d.kaynak), utf8(k / "c.pdf")});
+        EXPECT_EQ(yok.cikis_kodu, 1);
+        EXPECT_EQ(yok.hata_ciktisi.rfind(std::string(d.kaynak) + ": " + d.destek + " desteği yüklenemedi: " + d.modul +
+                                             " bulunamadı\n",
+                                         0),
+                  0u)
+            << yok.hata_ciktisi;
+
         dosya_yaz(k / d.modul, "bir modül değil");
         const SurecCiktisi c = program_calistir({utf8(motor), "donustur", utf8(k / d.kaynak), utf8(k / "c.pdf")});
         EXPECT_EQ(c.cikis_kodu, 1);

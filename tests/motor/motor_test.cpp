@@ -21,6 +21,11 @@ TEST(Motor, KullanimVeBilinmeyenKomut)
     EXPECT_EQ(bos.cikis_kodu, 2);
     EXPECT_NE(bos.hata_ciktisi.find("Kullanım: nurvela-motor KOMUT"), std::string::npos);
 
+    const SurecCiktisi surum = motor_calistir({"--version"});
+    EXPECT_EQ(surum.cikis_kodu, 0);
+    EXPECT_EQ(surum.cikti.rfind("Nurvela ", 0), 0u) << surum.cikti;
+    EXPECT_NE(surum.cikti.find(" — GNU AGPL 3.0 — kaynak kodu: "), std::string::npos) << surum.cikti;
+
     const SurecCiktisi bilinmeyen = motor_calistir({"uc"});
     EXPECT_EQ(bilinmeyen.cikis_kodu, 2);
     EXPECT_EQ(bilinmeyen.hata_ciktisi.rfind("Bilinmeyen komut: uc\n", 0), 0u);

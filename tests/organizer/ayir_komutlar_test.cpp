@@ -58,6 +58,12 @@ struct Havuz : Ortam {
 
     QWidget* vp() { return sayfa->_ayir_tuval->viewport(); }
     int kaydirma() { return sayfa->_ayir_tuval->verticalScrollBar()->value(); }
+    // The whole cell of position `idx` is in the view.
+    bool gorunuyor(int idx)
+    {
+        const HucreKonumu k = sayfa->_ayir_hucre_konum(idx);
+        return k.y >= kaydirma() && k.y + sayfa->_ayir_hucre.second <= kaydirma() + vp()->height();
+    }
 
     // A canvas point in the viewport's coordinates.
     QPoint gorunum(double x, double y)
@@ -185,6 +191,61 @@ TEST(AyirKomutlari, TasimaTablosu)
     EXPECT_EQ(r, 0);
 }
 
+// Duplicating, reversing, cutting into files, and the size of a blank page, as
+// pure functions of the pool: one line a case.
+TEST(AyirKomutlari, CogaltTersCevirBolBosSayfa)
+{
+    const struct {
+        const char* havuz;
+        std::set<std::string> secili;
+        const char* cogaltilmis;   // copies written in lower case
+        const char* ters;
+    } durumlar[] = {
+        {"ABCDEF", {"B", "E"}, "ABCDEbeF", "AECDBF"},
+        {"ABCDEF", {"F"}, "ABCDEFf", "ABCDEF"},
+        {"ABCDEF", {"A", "B", "C"}, "ABCabcDEF", "CBADEF"},
+        {"ABCDEF", {"F", "A", "D"}, "ABCDEFadf", "FBCDEA"},   // pool order, not the set's
+        {"ABCDEF", {}, "ABCDEF", "ABCDEF"},
+        {"", {"A"}, "", ""},
+    };
+    for (const auto& d : durumlar) {
+        std::vector<std::pair<std::string, std::string>> kopyalar;
+        const SayfaHavuzu h = harfler(d.havuz);
+        // A copy's id: its page's letter in lower case.
+        std::vector<std::string> sira_;
+        for (const SayfaKaydi& r : h)
+            if (d.secili.count(r.id))
+                sira_.push_back(std::string(1, static_cast<char>(r.id[0] - 'A' + 'a')));
+        std::size_t i = 0;
+        const SayfaHavuzu c = cogaltilmis_havuz(h, d.secili, [&] { return sira_.at(i++); }, &kopyalar);
+        EXPECT_EQ(sira(c), d.cogaltilmis) << d.havuz;
+        EXPECT_EQ(kopyalar.size(), sira_.size()) << d.havuz;
+        EXPECT_EQ(sira(ters_cevrilmis_havuz(h, d.secili)), d.ters) << d.havuz;
+    }
+
+    using Araliklar = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* havuz;
+        std::set<std::string> secili;
+        Araliklar araliklar;
+    } bolumler[] = {
+        {"ABCDEF", {"C", "E"}, {{0, 2}, {2, 4}, {4, 6}}},
+        {"ABCDEF", {"A"}, {{0, 6}}},   // the first page starts a file anyway
+        {"ABCDEF", {"A", "F"}, {{0, 5}, {5, 6}}},
+        {"ABCDEF", {"B", "C", "D"}, {{0, 1}, {1, 2}, {2, 3}, {3, 6}}},
+        {"ABCDEF", {}, {{0, 6}}},
+        {"", {"A"}, {}},
+    };
+    for (const auto& d : bolumler)
+        EXPECT_EQ(bolum_araliklari(harfler(d.havuz), d.secili), d.araliklar) << d.havuz;
+
+    SayfaKaydi yatay{"x", "x.pdf", 0, "x.pdf", 0, 842, 595};
+    EXPECT_EQ(bos_sayfa_olcusu(nullptr), std::make_pair(595.0, 842.0));   // A4 into an empty pool
+    EXPECT_EQ(bos_sayfa_olcusu(&yatay), std::make_pair(842.0, 595.0));
+    yatay.rotation = 270;   // turned upright by the user: the blank page stands upright too
+    EXPECT_EQ(bos_sayfa_olcusu(&yatay), std::make_pair(595.0, 842.0));
+}
+
 TEST(AyirKomutlari, NumaraGirisi)
 {
     const struct {
@@ -237,16 +298,39 @@ TEST(AyirKomutlari, GecmisDerinligiVeResimButcesi)
     })) {
     }
     EXPECT_EQ(kalan, (std::vector<std::size_t>{1, 1, 1, 0, 0}));
+
+    // An emptied pool's thumbnails are outside that budget, until the page lets
+    // them go; the files of one load make one step.
+    g.temizle();
+    GecmisAdimi bosaltma{harfler("AB"), {"A", "B"}, {}, {SaklananResim{{"A", 0, 184, 1.0}, QPixmap(), 3 * bir}}};
+    bosaltma.bosaltma = true;
+    g.yaz(bosaltma);
+    g.yaz({{}, {}, {}, {SaklananResim{{"C", 0, 184, 1.0}, QPixmap(), bir}}});
+    EXPECT_EQ(g.resim_bayti(), bir);
+    EXPECT_EQ(g.bosaltma_bayti(), 3 * bir);
+    g.bosaltma_resimlerini_birak();
+    EXPECT_EQ(g.bosaltma_bayti(), 0);
+    EXPECT_EQ(g.resim_bayti(), bir);
+    g.temizle();
+    for (const char* id : {"C", "D", "E"})
+        g.yaz({harfler("AB"), {id}, {}, {}, false, 7});
+    g.yaz({harfler("AB"), {"F"}, {}, {}, false, 8});
+    std::vector<std::vector<std::string>> adimlar;
+    while (g.geri_al([&](GecmisAdimi a) {
+        adimlar.push_back(a.dokunulan);
+        return GecmisAdimi{};
+    })) {
+    }
+    EXPECT_EQ(adimlar, (std::vector<std::vector<std::string>>{{"F"}, {"C", "D", "E"}}));
 }
 
 // --- commands on the page ----------------------------------------------------
 
-TEST(AyirKomutlari, TasimaSecimiKorurGorunumuKaydirmazAyniListeyiDegistirir)
+TEST(AyirKomutlari, TasimaSecimiKorurSayfalariGosterirAyniListeyiDegistirir)
 {
     Havuz o(60);
     o.sayfa->_ayir_kaydirma->setValue(300);
     bekle_ms(60);
-    const int kaydirma = o.kaydirma();
     o.sayfa->_ayir_buyut(0);
     ASSERT_TRUE(o.sayfa->_ayir_buyuk);
     const SayfaHavuzu* liste = &o.sayfa->_ayir_verileri;
@@ -256,7 +340,7 @@ TEST(AyirKomutlari, TasimaSecimiKorurGorunumuKaydirmazAyniListeyiDegistirir)
     EXPECT_EQ(o.sayfa_sirasi()[57], 10);
     EXPECT_EQ(o.secili(), (std::set<int>{57, 58, 59}));
     EXPECT_EQ(o.sayfa->_ayir_capa, std::nullopt);
-    EXPECT_EQ(o.kaydirma(), kaydirma);
+    EXPECT_TRUE(o.gorunuyor(57) && o.gorunuyor(59));   // the view went with them
     EXPECT_EQ(&o.sayfa->_ayir_buyuk->_veriler, liste);
     EXPECT_EQ(o.sayfa->_ayir_buyuk->_veriler[59].page_index, 40);
     // The cells now drawn show their new pages' numbers and keys.
@@ -493,8 +577,13 @@ TEST(AyirKomutlari, SagTikMenusununUcBicimi)
     // Empty space, whatever is selected.
     o.sec({1, 2});
     sag(o.gorunum(5, 5));
-    EXPECT_EQ(o.menu_satirlari(),
-              (QStringList{"# HAVUZ", "secim|☑  Tümünü seç|Ctrl+A", "secim|✖  Seçimi bırak|Esc"}));
+    // The load is the step there is to undo.
+    const QStringList geri_al{"---", "secim|↶  Geri al|Ctrl+Z"};
+    const QStringList bos_sayfa{"ekle|📄  Öncesine boş sayfa ekle|Ctrl+Shift+B",
+                                "ekle|📄  Sonrasına boş sayfa ekle|Ctrl+B"};
+    EXPECT_EQ(o.menu_satirlari(), (QStringList{"# HAVUZ", "secim|☑  Tümünü seç|Ctrl+A", "secim|✖  Seçimi bırak|Esc",
+                                               "---", "ekle|📄  Sona boş sayfa ekle|"} +
+                                   geri_al));
     kapat();
 
     // An unselected page beside two selected ones: nothing changes, and the
@@ -505,7 +594,8 @@ TEST(AyirKomutlari, SagTikMenusununUcBicimi)
     EXPECT_EQ(o.menu_satirlari(), (QStringList{"# 2 SAYFA SEÇİLİ", "tasi|📍  Seçilen 2 sayfayı buraya taşı|",
                                                "tasi|🔢  Numaraya taşı…|Ctrl+G", "---", "# 6. SAYFA",
                                                "goster|👁  Bu sayfayı büyüt|", "dondur|🔄  Bu sayfayı döndür|",
-                                               "sil|✕  Bu sayfayı sil|"}));
+                                               "sil|✕  Bu sayfayı sil|", "---"} +
+                                   bos_sayfa + geri_al));
     EXPECT_EQ(o.secili(), once);
     EXPECT_EQ(o.sayfa->_ayir_onizleme_id, o.id(0));
     o.menu_girdisi("✕  Bu sayfayı sil")->trigger();
@@ -527,18 +617,27 @@ TEST(AyirKomutlari, SagTikMenusununUcBicimi)
     EXPECT_EQ(o.sayfa->_ayir_onizleme_id, o.id(4));
     EXPECT_FALSE(o.sayfa->_ayir_onizleme_after.isActive());
     EXPECT_EQ(o.menu_satirlari(),
-              (QStringList{"# 5. SAYFA", "goster|👁  Büyüt|Boşluk", "dondur|🔄  Döndür|R", "---",
-                           "tasi|⏮  Başa taşı|Home", "tasi|⏭  Sona taşı|End", "tasi|🔢  Numaraya taşı…|Ctrl+G", "---",
-                           "sil|✕  Sil|Delete"}));
+              (QStringList{"# 5. SAYFA", "goster|👁  Büyüt|Boşluk", "dondur|🔄  Döndür|R", "ekle|📑  Çoğalt|Ctrl+D",
+                           "---", "tasi|⏮  Başa taşı|Home", "tasi|⏭  Sona taşı|End",
+                           "tasi|🔢  Numaraya taşı…|Ctrl+G", "---"} +
+               bos_sayfa +
+               QStringList{"---", "kaydet|☑  Seçilenleri kaydet…|", "kaydet|✂  Seçilenlerden bölerek kaydet…|", "---",
+                           "sil|✕  Sil|Delete"} +
+               geri_al));
     kapat();
 
     // A page of a selection of three: counts on the entries.
     o.sec({0, 4, 6});
     sag(o.merkez(6));
     EXPECT_EQ(o.menu_satirlari(),
-              (QStringList{"# 3 SAYFA SEÇİLİ", "goster|👁  Büyüt|Boşluk", "dondur|🔄  Döndür (3)|R", "---",
+              (QStringList{"# 3 SAYFA SEÇİLİ", "goster|👁  Büyüt|Boşluk", "dondur|🔄  Döndür (3)|R",
+                           "ekle|📑  Çoğalt (3)|Ctrl+D", "tasi|⇅  Sırasını ters çevir (3)|", "---",
                            "tasi|⏮  Başa taşı (3)|Home", "tasi|⏭  Sona taşı (3)|End",
-                           "tasi|🔢  Numaraya taşı… (3)|Ctrl+G", "---", "sil|✕  Sil (3)|Delete"}));
+                           "tasi|🔢  Numaraya taşı… (3)|Ctrl+G", "---"} +
+               bos_sayfa +
+               QStringList{"---", "kaydet|☑  Seçilenleri kaydet… (3)|", "kaydet|✂  Seçilenlerden bölerek kaydet…|",
+                           "---", "sil|✕  Sil (3)|Delete"} +
+               geri_al));
     EXPECT_EQ(o.secili(), (std::set<int>{0, 4, 6}));
     o.menu_girdisi("🔄  Döndür (3)")->trigger();
     kapat();
@@ -847,15 +946,220 @@ TEST(AyirKomutlari, GeriAlVeYinele)
     EXPECT_EQ(o.sayfa->_ayir_verileri[4].rotation, 0);
     o.sayfa->_ayir_buyuk->close();
 
-    // Loading and emptying the pool are not undone, and forget what was.
+    // "Geri alındı" speaks of the last command only: the next one takes it away.
+    EXPECT_EQ(o.sayfa->_ayir_durum->text(), "↶ Geri alındı");
     o.sec({0});
-    o.tus(Qt::Key_End);
-    EXPECT_TRUE(o.sayfa->_ayir_gecmis.geri_alinabilir());
-    o.yukle({o.k / "a.pdf"});
-    EXPECT_FALSE(o.sayfa->_ayir_gecmis.geri_alinabilir());
-    o.sayfa->_ayir_sil(0);
+    o.tus(Qt::Key_R);
+    EXPECT_EQ(o.sayfa->_ayir_durum->text(), "");
+
+    // A load is one step, whatever number of files it brings.
+    const std::size_t n = o.sayfa->_ayir_verileri.size();
+    o.yukle({o.pdf("b.pdf", 2), o.pdf("c.pdf", 3)});
+    EXPECT_EQ(o.sayfa->_ayir_verileri.size(), n + 5);
+    o.tus(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(o.sayfa->_ayir_verileri.size(), n);
+    EXPECT_EQ(o.sayfa->_ayir_verileri[0].rotation, 90);   // the turn before it stays
+}
+
+// "Havuzu Temizle" by mistake: Ctrl+Z brings the pool back as it was, previewed
+// page and thumbnails included (none rendered again); also after a load into the
+// emptied pool, one step further back.
+TEST(AyirKomutlari, HavuzuTemizleGeriAlinir)
+{
+    Havuz o(8);
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    o.sayfa->_ayir_onizle(3);
+    const std::vector<std::string> once = o.idler();
+    const long long render = o.sayfa->istenen_render_sayisi();
+    for (QPushButton* d : o.sayfa->findChildren<QPushButton*>())
+        if (d->text() == "🗑 Havuzu Temizle")
+            QTest::mouseClick(d, Qt::LeftButton);
+    ASSERT_TRUE(o.sayfa->_ayir_verileri.empty());
+    EXPECT_EQ(o.sayfa->_ayir_onbellek_bayt(), 0);
+    EXPECT_EQ(o.sayfa->_ayir_durum->text(), "🗑 Havuz temizlendi · Ctrl+Z geri getirir");
+
+    o.tus(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(o.idler(), once);
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_id, once[3]);
+    EXPECT_TRUE(o.hepsi_resimli());
+    EXPECT_EQ(o.sayfa->istenen_render_sayisi(), render);
+    EXPECT_EQ(o.kart_ogesi(), 3 * 8);
+    o.tus(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(o.sayfa->_ayir_verileri.empty());
+    o.tus(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(o.idler(), once);
+    EXPECT_TRUE(o.hepsi_resimli());
+
     o.sayfa->_ayir_temizle();
-    EXPECT_FALSE(o.sayfa->_ayir_gecmis.geri_alinabilir());
+    o.yukle({o.pdf("yeni.pdf", 2)});
+    EXPECT_EQ(o.sayfa->_ayir_verileri.size(), 2u);
     o.sayfa->_ayir_geri_al();
     EXPECT_TRUE(o.sayfa->_ayir_verileri.empty());
+    o.sayfa->_ayir_geri_al();
+    EXPECT_EQ(o.idler(), once);
+    // Its thumbnails give way when the cache needs the room.
+    o.sayfa->_ayir_temizle();
+    EXPECT_GT(o.sayfa->_ayir_gecmis.bosaltma_bayti(), 0);
+    o.sayfa->_ayir_thumb.koy({"x", 0, 8, 1.0}, QPixmap(), AYIR_ONBELLEK_BUTCESI);
+    o.sayfa->_ayir_onbellek_kirp();
+    EXPECT_EQ(o.sayfa->_ayir_gecmis.bosaltma_bayti(), 0);
+    o.sayfa->_ayir_geri_al();
+    EXPECT_EQ(o.idler(), once);
+}
+
+// The keyboard after a click on a button: the canvas keeps the keys (the buttons
+// take none), so Ctrl+Z, Delete and R act on the pool and Space previews instead
+// of pressing the button again. Escape lets go of the previewed page as a target.
+TEST(AyirKomutlari, KlavyeDugmeTiklamasindanSonraDaCalisir)
+{
+    Havuz o(6);
+    o.kabuk.pencere()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(o.kabuk.pencere()));
+    for (QPushButton* d : o.sayfa->findChildren<QPushButton*>())
+        EXPECT_EQ(d->focusPolicy(), Qt::NoFocus) << d->text().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), o.sayfa->_ayir_tuval);
+
+    const auto tikla = [&](const QString& metin) {
+        for (QPushButton* d : o.sayfa->findChildren<QPushButton*>())
+            if (d->text() == metin)
+                QTest::mouseClick(d, Qt::LeftButton);
+    };
+    // Keys as the keyboard sends them: to whatever has the focus.
+    const auto tus = [&](int t, Qt::KeyboardModifiers m = {}) {
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        QTest::keyClick(odak, static_cast<Qt::Key>(t), m);
+    };
+    o.sec({2});
+    tikla("🔄 Döndür");
+    EXPECT_EQ(o.sayfa->_ayir_verileri[2].rotation, 90);
+    tus(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(o.sayfa->_ayir_verileri[2].rotation, 0);
+    tus(Qt::Key_R);
+    EXPECT_EQ(o.sayfa->_ayir_verileri[2].rotation, 90);
+    tus(Qt::Key_Space);
+    EXPECT_EQ(o.sayfa->_ayir_verileri[2].rotation, 90);
+    ASSERT_TRUE(o.sayfa->_ayir_buyuk);
+    o.sayfa->_ayir_buyuk->close();
+    o.kabuk.pencere()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(o.kabuk.pencere()));
+    tikla("⏭ Sona");
+    tus(Qt::Key_Delete);
+    EXPECT_EQ(o.sayfa->_ayir_verileri.size(), 5u);
+
+    // Escape: the previewed page is no command's target any more.
+    o.sayfa->_ayir_onizle(1);
+    tus(Qt::Key_Escape);
+    tus(Qt::Key_Delete);
+    EXPECT_EQ(o.sayfa->_ayir_verileri.size(), 5u);
+    ASSERT_NE(o.son_toast(), nullptr);
+    EXPECT_EQ(o.son_toast()->mesaj, "Önce silinecek sayfayı seçin");
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_id, o.id(1));   // still in the pane
+    o.sayfa->_ayir_onizle(1);
+    tus(Qt::Key_Delete);
+    EXPECT_EQ(o.sayfa->_ayir_verileri.size(), 4u);
+}
+
+// Arrow keys move a focus cell (marked once the keyboard moved it), Shift+arrows
+// take a range from the anchor, Ctrl+arrows leave the selection alone and
+// Ctrl+Space toggles, Enter previews, Page Down goes a screen further.
+TEST(AyirKomutlari, OdakHucresiOklarlaGezer)
+{
+    Havuz o(40);
+    const auto odak = [&] { return o.sayfa->odak_konumu().value_or(-1); };
+    const auto cerceve = [&]() -> QRectF {
+        const QGraphicsRectItem* c = o.sayfa->_ayir_odak_cerceve;
+        return c && c->isVisible() ? c->rect() : QRectF();
+    };
+    o.tus(Qt::Key_Right);   // the first key only shows where the keyboard is
+    EXPECT_EQ(odak(), 0);
+    EXPECT_EQ(o.secili(), (std::set<int>{0}));
+    o.tus(Qt::Key_Right);
+    o.tus(Qt::Key_Down);
+    EXPECT_EQ(odak(), 5);
+    EXPECT_EQ(o.secili(), (std::set<int>{5}));
+    const HucreKonumu k = o.sayfa->_ayir_hucre_konum(5);
+    EXPECT_TRUE(cerceve().contains(QPointF(k.x + 10, k.y + 10)));
+    o.tus(Qt::Key_Right, Qt::ShiftModifier);
+    o.tus(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(odak(), 10);
+    EXPECT_EQ(o.secili(), (std::set<int>{5, 6, 7, 8, 9, 10}));
+    o.tus(Qt::Key_Left, Qt::ControlModifier);
+    o.tus(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(o.secili(), (std::set<int>{5, 6, 7, 8, 10}));
+    o.tus(Qt::Key_Return);
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_id, o.id(9));
+
+    // A click moves the focus there and hides the mark until the next key.
+    o.bas(o.merkez(2));
+    o.birak(o.merkez(2));
+    EXPECT_EQ(odak(), 2);
+    EXPECT_TRUE(cerceve().isNull());
+    o.tus(Qt::Key_Right);
+    EXPECT_EQ(odak(), 3);
+    EXPECT_FALSE(cerceve().isNull());
+
+    // Page Down: a screen of rows further, and the view follows.
+    const int satir = ekrandaki_satir(Izgara{.W = 0, .s = 4, .n = 40, .hw = o.sayfa->_ayir_hucre.first,
+                                             .hh = o.sayfa->_ayir_hucre.second},
+                                      o.vp()->height());
+    o.tus(Qt::Key_PageDown);
+    EXPECT_EQ(odak(), 3 + 4 * satir);
+    EXPECT_TRUE(o.gorunuyor(odak()));
+    o.tus(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(odak(), 39);
+    EXPECT_TRUE(o.gorunuyor(39));
+    o.tus(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(odak(), 0);
+    EXPECT_EQ(o.kaydirma(), 0);
+}
+
+// Moves, a typed position and added files bring their pages into view; a column
+// change keeps the first page in view at the top; a wheel notch is one row.
+TEST(AyirKomutlari, GorunumSayfalariIzler)
+{
+    Havuz o(60);
+    o.sec({55});
+    o.tus(Qt::Key_Home);
+    EXPECT_EQ(o.kaydirma(), 0);
+    o.sec({3});
+    o.tus(Qt::Key_End);
+    EXPECT_TRUE(o.gorunuyor(59));
+    o.kaydir(0);
+    o.sec({0, 1, 2});
+    o.sayfa->_ayir_numaraya_tasi_sor();
+    ASSERT_TRUE(bekle([] { return !acik_pencereler<NumarayaTasiPenceresi>().empty(); }));
+    NumarayaTasiPenceresi* p = acik_pencereler<NumarayaTasiPenceresi>().front();
+    p->giris->setText("60");
+    p->uygula();
+    EXPECT_EQ(o.secili(), (std::set<int>{57, 58, 59}));
+    EXPECT_TRUE(o.gorunuyor(57) && o.gorunuyor(59));
+
+    o.kaydir(0);
+    o.yukle({o.pdf("b.pdf", 3)});
+    EXPECT_TRUE(o.gorunuyor(60));
+
+    // 4 -> 6 columns with page 24 first in view: page 24 stays at the top.
+    o.kaydir(satir_ustu(Izgara{.s = 4, .n = 63, .hw = o.sayfa->_ayir_hucre.first,
+                               .hh = o.sayfa->_ayir_hucre.second},
+                        24));
+    o.sayfa->_sutun_degistir(6);
+    bekle_ms(200);
+    const HucreKonumu k = o.sayfa->_ayir_hucre_konum(24);
+    EXPECT_EQ(k.y - o.kaydirma(), AYIR_BOSLUK);
+    EXPECT_EQ(o.kabuk.ayarlar()._ayar_oku(SUTUN_AYARI, 0), 6);
+
+    // One notch down, one row; two half notches of a touchpad make one row too.
+    const int once = o.kaydirma();
+    const auto teker = [&](int aci) {
+        QWheelEvent olay(QPointF(50, 50), o.vp()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, aci),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(o.vp(), &olay);
+    };
+    teker(-120);
+    EXPECT_EQ(o.kaydirma(), once + o.sayfa->_ayir_hucre.second + AYIR_BOSLUK);
+    teker(60);
+    EXPECT_EQ(o.kaydirma(), once + o.sayfa->_ayir_hucre.second + AYIR_BOSLUK);
+    teker(60);
+    EXPECT_EQ(o.kaydirma(), once);
 }

@@ -28,8 +28,12 @@ struct Ortam {
     AyirSayfasi* sayfa = nullptr;
     GeciciKlasor k;
 
-    explicit Ortam(QSize boyut = {1400, 900})
+    // The page starts at 4 columns, whatever an earlier test in this process left
+    // in the settings, unless `sutun_ayarini_koru`.
+    explicit Ortam(QSize boyut = {1400, 900}, bool sutun_ayarini_koru = false)
     {
+        if (!sutun_ayarini_koru)
+            kabuk.ayarlar()._ayar_yaz(SUTUN_AYARI, 4);
         auto* duzen = new QVBoxLayout(kabuk.pencere());
         duzen->setContentsMargins(0, 0, 0, 0);
         sayfa = new AyirSayfasi(kabuk, kabuk.pencere());

@@ -6,6 +6,8 @@
 #include "app/baslangic.hpp"
 #include "organizer/ayir_sayfasi.hpp"
 #include "organizer/ayir_tuvali.hpp"
+#include "organizer/bos_sayfa.hpp"
+#include "pdf/ciz.hpp"
 #include "organizer/kabul_metni.hpp"
 #include "organizer/onizleme_penceresi.hpp"
 #include "organizer/taban_adi_penceresi.hpp"
@@ -13,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QButtonGroup>
@@ -78,7 +81,7 @@ TEST(AyirSayfasi, DuzenMetinleriVeBosHavuzYazisi)
             dugmeler << d->text();
     EXPECT_EQ(dugmeler, (QStringList{"📄 Evrak Ekle", "🗑 Havuzu Temizle", "✕ Sil", "🔄 Döndür", "⏮ Başa", "⏭ Sona",
                                      "☑ Tümü", "Bırak", "👁 Önizleme", "💾 Tümünü Birleştir && Kaydet",
-                                     "📂 Ayrı Ayrı Kaydet"}));
+                                     "📂 Ayrı Ayrı Kaydet", "☑ Seçilenleri Kaydet"}));
     QStringList sutunlar;
     for (QAbstractButton* d : o.sayfa->_sutun_secici->buttons())
         sutunlar << d->text() + (d->isChecked() ? "*" : "");
@@ -169,17 +172,23 @@ TEST(AyirSayfasi, SutunSayisiSeciciVeCtrlTekerlek)
     const int kaydirma = o.sayfa->_ayir_kaydirma->value();
     ASSERT_GT(kaydirma, 0);
 
-    // Away from the user: fewer columns, and the view does not scroll.
+    // Away from the user: fewer columns; the page first in view stays in view, at the top.
+    const int ilk = ilk_gorunen(izgara_hesapla(vp->width(), 4, 60), kaydirma);
     teker(vp, 120, Qt::ControlModifier);
     EXPECT_EQ(o.sayfa->_ayir_sutun_sayisi, 3);
     EXPECT_EQ(o.sayfa->_sutun_secici->checkedButton()->text(), "3");
-    EXPECT_EQ(o.sayfa->_ayir_kaydirma->value(), kaydirma);
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_hucre.first == izgara_hesapla(vp->width(), 3, 60).hw; }));
+    EXPECT_EQ(o.sayfa->_ayir_kaydirma->value(), satir_ustu(izgara_hesapla(vp->width(), 3, 60), ilk));
     teker(vp, -120, Qt::ControlModifier);
     EXPECT_EQ(o.sayfa->_ayir_sutun_sayisi, 4);
 
     // At the ends nothing happens at all, not even a redraw.
     o.sayfa->_sutun_degistir(2);
-    bekle([] { return false; }, std::chrono::milliseconds(120));
+    // The redraw, and the one the view's move to the first page asks for, are done.
+    ASSERT_TRUE(bekle([&] {
+        return o.sayfa->_ayir_hucre.first == izgara_hesapla(vp->width(), 2, 60).hw &&
+               !o.sayfa->_ayir_ciz_after.isActive();
+    }));
     teker(vp, 120, Qt::ControlModifier);
     EXPECT_EQ(o.sayfa->_ayir_sutun_sayisi, 2);
     EXPECT_FALSE(o.sayfa->_ayir_ciz_after.isActive());
@@ -199,12 +208,16 @@ TEST(AyirSayfasi, SutunSayisiSeciciVeCtrlTekerlek)
     QTest::mouseClick(o.sayfa->_sutun_secici->button(8), Qt::LeftButton);
     EXPECT_FALSE(o.sayfa->_ayir_ciz_after.isActive());
 
-    // The wheel alone scrolls three units, whatever the size of the turn.
-    o.kaydir(200);
-    teker(vp, -15, Qt::NoModifier);
-    EXPECT_EQ(o.sayfa->_ayir_kaydirma->value(), 260);
+    // The wheel alone: a row a notch (a 2-column row is taller than the view's
+    // steps of old); four notches at once, four rows.
+    o.sayfa->_sutun_degistir(4);
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_hucre.first == izgara_hesapla(vp->width(), 4, 60).hw; }));
+    o.kaydir(1000);
+    const int satir = o.sayfa->_ayir_hucre.second + AYIR_BOSLUK;
+    teker(vp, -120, Qt::NoModifier);
+    EXPECT_EQ(o.sayfa->_ayir_kaydirma->value(), 1000 + satir);
     teker(vp, 480, Qt::NoModifier);
-    EXPECT_EQ(o.sayfa->_ayir_kaydirma->value(), 200);
+    EXPECT_EQ(o.sayfa->_ayir_kaydirma->value(), std::max(0, 1000 - 3 * satir));
 }
 
 TEST(AyirSayfasi, CizilenHucrelerGorunenSatirlarlaSinirliHavuzBuyudukceArtmaz)
@@ -381,7 +394,7 @@ TEST(AyirSayfasi, HavuzBosaltilincaYoldakiResimlerHicbirHucreyeKonmaz)
     EXPECT_EQ(o.sayfa->_ayir_thumb.boyut(), 0u);
     EXPECT_EQ(o.sayfa->_ayir_bekleyen->boyut(), 0u);
     ASSERT_NE(o.sayfa->_ayir_bos_id, nullptr);
-    EXPECT_EQ(o.sayfa->_ayir_durum->text(), "");
+    EXPECT_EQ(o.sayfa->_ayir_durum->text(), "🗑 Havuz temizlendi · Ctrl+Z geri getirir");
     EXPECT_EQ(o.sayfa->_ayir_onizleme_lbl->text(), "Bir sayfaya tıklayın");
 }
 
@@ -393,6 +406,7 @@ TEST(AyirSayfasi, SecimSayaciVeStiller)
     const auto& v = o.sayfa->_ayir_verileri;
     o.sayfa->_ayir_secili = {v[0].id, v[2].id};
     o.sayfa->_ayir_onizleme_id = v[1].id;
+    o.sayfa->_ayir_onizleme_hedef = true;
     o.sayfa->_ayir_stiller_tazele();
     EXPECT_EQ(o.sayfa->_ayir_secim_lbl->text(), "✓ 2 seçili");
     const auto renk = [&](int i) {
@@ -405,6 +419,11 @@ TEST(AyirSayfasi, SecimSayaciVeStiller)
     o.sayfa->_ayir_secili.insert(v[1].id);
     o.sayfa->_ayir_stiller_tazele();
     EXPECT_EQ(renk(1), "#EAFAF1 #27AE60");
+    // Let go with Escape: still in the pane, no longer marked as a target.
+    o.sayfa->_ayir_secili.erase(v[1].id);
+    o.sayfa->secimi_ve_hedefi_birak();
+    EXPECT_EQ(renk(1), "#F8FAFC #CBD5E0");
+    EXPECT_EQ(o.sayfa->_ayir_onizleme_id, v[1].id);
     o.sayfa->_ayir_secili.clear();
     o.sayfa->_ayir_onizleme_id.reset();
     o.sayfa->_ayir_stiller_tazele();
@@ -413,9 +432,12 @@ TEST(AyirSayfasi, SecimSayaciVeStiller)
 
     // The commands' targets: the previewed page when nothing else applies.
     o.sayfa->_ayir_onizleme_id = v[2].id;
+    o.sayfa->_ayir_onizleme_hedef = true;
     const std::vector<SayfaKaydi*> h = o.sayfa->_ayir_hedefler(9);
     ASSERT_EQ(h.size(), 1u);
     EXPECT_EQ(h[0], &o.sayfa->_ayir_verileri[2]);
+    o.sayfa->_ayir_onizleme_hedef = false;
+    EXPECT_TRUE(o.sayfa->_ayir_hedefler(9).empty());
 }
 
 // Run by its own test with QT_SCALE_FACTOR=2: a high-density screen.
@@ -864,4 +886,207 @@ TEST(AyirSayfasi, IkinciKayitYazilmaktaOlanDosyayaYazmaz)
     }
     ASSERT_TRUE(bekle([&] { return o.sayfa->yazilanlar.ayir({o.k / "ortak.pdf"}).has_value(); }));
     EXPECT_EQ(sayfa_ozetleri(o.k / "ortak.pdf").size(), 2u);
+}
+
+// --- blank pages, copies, reversing, saving a part of the pool -----------------
+
+namespace {
+
+// A page of `pdf` rendered small: how a user sees what was written.
+pdf::RgbGoruntu kucuk_goruntu(const fs::path& pdf, int sayfa)
+{
+    return pdf::sayfa_ciz(pdf::Belge::ac(pdf), sayfa, 0.2f);
+}
+
+bool bembeyaz(const pdf::RgbGoruntu& g)
+{
+    return std::all_of(g.veri.begin(), g.veri.end(), [](std::uint8_t b) { return b >= 250; });
+}
+
+std::vector<std::string> sira_ozeti(const SayfaHavuzu& h)
+{
+    std::vector<std::string> s;
+    for (const SayfaKaydi& r : h)
+        s.push_back(r.dosya_adi == BOS_SAYFA_ADI ? "boş" : std::to_string(r.page_index + 1));
+    return s;
+}
+
+} // namespace
+
+// Each new command: the order it makes, its undo, the selection it leaves, and
+// the pages both saves of a part of the pool write (checked by rendering them).
+TEST(AyirSayfasi, BosSayfaCogaltTersCevirVeParcaKayitlari)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 4)});
+    auto& v = o.sayfa->_ayir_verileri;
+    using S = std::vector<std::string>;
+
+    // A blank page after page 2, in A4 as its neighbour; then one before it by the key.
+    o.sayfa->_ayir_bos_sayfa_ekle(1, true);
+    EXPECT_EQ(sira_ozeti(v), (S{"1", "2", "boş", "3", "4"}));
+    EXPECT_EQ(o.sayfa->_ayir_secili, std::set<std::string>{v[2].id});
+    EXPECT_EQ(std::make_pair(v[2].en, v[2].boy), std::make_pair(595.0, 842.0));
+    EXPECT_EQ(o.sayfa->_ayir_durum->text(), "📄 Boş sayfa eklendi (3. sıra)");
+    QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(o.sayfa->_ayir_tuval, &b);
+    EXPECT_EQ(sira_ozeti(v), (S{"1", "2", "boş", "boş", "3", "4"}));
+    o.sayfa->_ayir_geri_al();
+    EXPECT_EQ(sira_ozeti(v), (S{"1", "2", "boş", "3", "4"}));
+
+    // Copies after the last selected page, selected, their thumbnails at once.
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    o.sayfa->_ayir_secili = {v[0].id, v[3].id};
+    QKeyEvent d(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier);
+    QApplication::sendEvent(o.sayfa->_ayir_tuval, &d);
+    EXPECT_EQ(sira_ozeti(v), (S{"1", "2", "boş", "3", "1", "3", "4"}));
+    EXPECT_EQ(o.sayfa->_ayir_secili, (std::set<std::string>{v[4].id, v[5].id}));
+    EXPECT_NE(v[4].id, v[0].id);
+    EXPECT_TRUE(o.hepsi_resimli());
+    o.sayfa->_ayir_geri_al();
+    EXPECT_EQ(sira_ozeti(v), (S{"1", "2", "boş", "3", "4"}));
+
+    // Reversed in the places they hold; undone.
+    o.sayfa->_ayir_secili = {v[0].id, v[1].id, v[3].id};
+    o.sayfa->_ayir_ters_cevir();
+    EXPECT_EQ(sira_ozeti(v), (S{"3", "2", "boş", "1", "4"}));
+    o.sayfa->_ayir_geri_al();
+    EXPECT_EQ(sira_ozeti(v), (S{"1", "2", "boş", "3", "4"}));
+
+    // Tooltips: the file and its page; a blank page says so.
+    o.sayfa->_ayir_ciz();
+    EXPECT_EQ(o.sayfa->_ayir_slotlar.at(3).cerceve->toolTip(), "a.pdf · 3. sayfa");
+    EXPECT_EQ(o.sayfa->_ayir_slotlar.at(2).cerceve->toolTip(), "Boş sayfa");
+
+    // Only the selected pages, the blank one and page 3 turned, in one file.
+    v[3].rotation = 90;
+    o.sayfa->_ayir_secili = {v[2].id, v[3].id};
+    GeciciKlasor cikti;
+    o.kabuk.sahte_diyaloglar().kayit_cevaplari.push_back(cikti.yol() / "Secilen.pdf");
+    o.sayfa->_ayir_secilenleri_kaydet();
+    ASSERT_TRUE(bekle([&] { return toast_var(o, TOAST_VARSAYILAN); }));
+    EXPECT_EQ(o.kabuk.sahte_diyaloglar().sorular.back().baslik, "Seçilenleri Kaydet");
+    EXPECT_EQ(o.kabuk.sahte_diyaloglar().sorular.back().onerilen_ad, "Secilen_Sayfalar.pdf");
+    EXPECT_EQ(sayfa_ozetleri(cikti.yol() / "Secilen.pdf"), (S{"@0", "a.pdf 3@90"}));
+    const pdf::RgbGoruntu bos = kucuk_goruntu(cikti.yol() / "Secilen.pdf", 0);
+    const pdf::RgbGoruntu donuk = kucuk_goruntu(cikti.yol() / "Secilen.pdf", 1);
+    EXPECT_TRUE(bembeyaz(bos));
+    EXPECT_NEAR(bos.en, 119, 1);   // A4 at 0.2, as its neighbour
+    EXPECT_NEAR(bos.boy, 168, 1);
+    EXPECT_FALSE(bembeyaz(donuk));
+    EXPECT_GT(donuk.en, donuk.boy);   // turned a quarter
+    // The saves open no folder unless the user asked for it.
+    EXPECT_TRUE(o.kabuk.sahte_diyaloglar().acilanlar().empty());
+
+    // Cut in front of the blank page and page 4: three files, numbered as the
+    // per-page save numbers its files; the folder opened when asked for.
+    o.kabuk.ayarlar()._ayar_yaz(KAYIT_KLASORU_AYARI, true);
+    o.sayfa->_ayir_secili = {v[2].id, v[4].id};
+    o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(cikti.yol());
+    taban_cevapla(QStringLiteral("Parca"));
+    o.sayfa->_ayir_bolerek_kaydet();
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_durum->text() == "✔ 3 dosya kaydedildi."; }));
+    EXPECT_EQ(o.kabuk.sahte_diyaloglar().sorular.back().baslik, "Parçalar hangi klasöre kaydedilsin?");
+    EXPECT_EQ(sayfa_ozetleri(cikti.yol() / "Parca_001.pdf"), (S{"a.pdf 1@0", "a.pdf 2@0"}));
+    EXPECT_EQ(sayfa_ozetleri(cikti.yol() / "Parca_002.pdf"), (S{"@0", "a.pdf 3@90"}));
+    EXPECT_EQ(sayfa_ozetleri(cikti.yol() / "Parca_003.pdf"), (S{"a.pdf 4@0"}));
+    EXPECT_TRUE(bembeyaz(kucuk_goruntu(cikti.yol() / "Parca_002.pdf", 0)));
+    ASSERT_TRUE(bekle([&] { return !o.kabuk.sahte_diyaloglar().acilanlar().empty(); }));
+    EXPECT_EQ(o.kabuk.sahte_diyaloglar().acilanlar().back(), cikti.yol());
+    o.kabuk.ayarlar()._ayar_yaz(KAYIT_KLASORU_AYARI, false);
+
+    // Into an empty pool an A4 blank page; nothing selected: the saves say what to do.
+    o.sayfa->_ayir_temizle();
+    o.sayfa->_ayir_bos_sayfa_ekle(std::nullopt, true);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(std::make_pair(v[0].en, v[0].boy), std::make_pair(595.0, 842.0));
+    o.sayfa->_ayir_secili.clear();
+    o.sayfa->_ayir_secilenleri_kaydet();
+    o.sayfa->_ayir_bolerek_kaydet();
+    o.sayfa->_ayir_ters_cevir();
+    EXPECT_TRUE(toast_var(o, "Önce kaydedilecek sayfaları seçin"));
+    EXPECT_TRUE(toast_var(o, "Önce yeni dosyaların başlayacağı sayfaları seçin"));
+    EXPECT_TRUE(toast_var(o, "Sırasını çevirmek için en az iki sayfa seçin"));
+}
+
+// The base-name dialog: Enter saves as "Kaydet" does; a name with a path separator
+// or another character Windows forbids keeps the dialog open with the reason, and
+// nothing is written anywhere.
+TEST(AyirSayfasi, TabanAdiEnterIleKaydederYasakKarakteriReddeder)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 2)});
+    GeciciKlasor kok;
+    const fs::path klasor = kok.yol() / "cikti";
+    fs::create_directories(klasor);
+    o.kabuk.sahte_diyaloglar().klasor_cevaplari.push_back(klasor);
+    QString hata;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(bekle([] { return dynamic_cast<TabanAdiPenceresi*>(QApplication::activeModalWidget()) != nullptr; }));
+        auto* p = static_cast<TabanAdiPenceresi*>(QApplication::activeModalWidget());
+        p->giris()->setText("../x");
+        QTest::keyClick(p->giris(), Qt::Key_Return);
+        ASSERT_TRUE(p->hata()->isVisible());
+        hata = p->hata()->text();
+        p->giris()->setText("Rapor");
+        QTest::keyClick(p->giris(), Qt::Key_Return);
+    });
+    o.sayfa->_ayir_ayri_kaydet();
+    ASSERT_TRUE(bekle([&] { return o.sayfa->_ayir_durum->text() == "✔ 2 dosya kaydedildi."; }));
+    EXPECT_EQ(hata, "Taban adında “/” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz).");
+    EXPECT_EQ(klasordeki_dosyalar(klasor).size(), 2u);
+    EXPECT_TRUE(fs::exists(klasor / "Rapor_001.pdf"));
+    EXPECT_EQ(klasordeki_dosyalar(kok.yol()).size(), 1u);   // the folder alone
+}
+
+// The preview window: Home and End, a page number typed and Enter, the zoom in
+// per cent; the pane renders its page again after a resize.
+TEST(AyirSayfasi, OnizlemePenceresiBasSonNumaraYuzdeVeBolmeBoyutu)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 5)});
+    o.sayfa->_ayir_buyut(1);
+    QPointer<OnizlemePenceresi> p = o.sayfa->_ayir_buyuk;
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(bekle([&] { return p->_img_ref.has_value(); }));
+    EXPECT_EQ(p->_zoom_lbl->text(), "%100");
+    EXPECT_EQ(p->_sayfa_no->text(), "2");
+    p->_yakinlas(1);
+    EXPECT_EQ(p->_zoom_lbl->text(), "%125");
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    p->setFocus();
+    QTest::keyClick(p, Qt::Key_End);
+    EXPECT_EQ(p->_idx, 4);
+    QTest::keyClick(p, Qt::Key_Home);
+    EXPECT_EQ(p->_idx, 0);
+    for (const auto& [yazilan, idx] : std::vector<std::pair<QString, int>>{{"3", 2}, {"99", 4}, {"x", 4}, {"0", 0}}) {
+        p->_sayfa_no->setFocus();
+        p->_sayfa_no->setText(yazilan);
+        QTest::keyClick(p->_sayfa_no, Qt::Key_Return);
+        EXPECT_EQ(p->_idx, idx) << yazilan.toStdString();
+        EXPECT_EQ(p->_sayfa_no->text(), QString::number(idx + 1));
+    }
+    p->close();
+
+    o.sayfa->_ayir_onizle(0);
+    ASSERT_TRUE(bekle([&] { return !o.sayfa->_ayir_onizleme_lbl->pixmap().isNull(); }));
+    const int en = o.sayfa->_ayir_onizleme_lbl->pixmap().deviceIndependentSize().toSize().width();
+    o.kabuk.pencere()->resize(1800, 900);
+    ASSERT_TRUE(bekle([&] {
+        return o.sayfa->_ayir_onizleme_lbl->pixmap().deviceIndependentSize().toSize().width() > en;
+    }));
+}
+
+// The column count is remembered.
+TEST(AyirSayfasi, SutunSayisiAyarlardanGelir)
+{
+    {
+        Ortam o;
+        o.sayfa->_sutun_degistir(7);
+    }
+    Ortam yeni({1400, 900}, /*sutun_ayarini_koru=*/true);
+    EXPECT_EQ(yeni.sayfa->_ayir_sutun_sayisi, 7);
+    EXPECT_TRUE(yeni.sayfa->_sutun_secici->button(7)->isChecked());
+    yeni.sayfa->_sutun_degistir(4);
 }

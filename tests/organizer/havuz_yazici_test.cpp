@@ -7,6 +7,7 @@
 
 #include "donusturucu/donusum_hatasi.hpp"
 #include "organizer/havuz_yazici.hpp"
+#include "organizer/taban_adi.hpp"
 #include "organizer/yazilan_hedefler.hpp"
 #include "pdf/tutamak.hpp"
 
@@ -103,6 +104,54 @@ TEST(HavuzYazici, SayfaDosyaAdlari)
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(sayfa_dosya_adi("Rapor", d.idx, d.toplam), d.ad) << d.idx << "/" << d.toplam;
+}
+
+TEST(HavuzYazici, TabanAdiDenetimi)
+{
+    const struct {
+        std::string taban;
+        const char* sorun;   // empty: the name will do
+    } durumlar[] = {
+        {"Rapor", ""},
+        {"Ek ders Ödeme_Şubat", ""},
+        {"..", ""},   // ".._001.pdf" is a file name like any other
+        {"CON", ""},  // the number follows: "CON_001.pdf" is no device
+        {"../x", "Taban adında “/” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz)."},
+        {"a\\b", "Taban adında “\\” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz)."},
+        {"a:b", "Taban adında “:” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz)."},
+        {"a*b", "Taban adında “*” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz)."},
+        {"a?b", "Taban adında “?” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz)."},
+        {"a\"b", "Taban adında “\"” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz)."},
+        {"a<b>", "Taban adında “<” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz)."},
+        {"a|b", "Taban adında “|” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz)."},
+        {"a\tb", "Taban adı denetim karakteri içeremez."},
+        {"", "Taban adı boş olamaz."},
+        {std::string(201, 'a'), "Taban adı çok uzun; daha kısa bir ad yazın."},
+        {std::string(100, 'a') + std::string(50, 'a'), ""},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(taban_adi_sorunu(d.taban).value_or(""), d.sorun) << d.taban;
+}
+
+// Blocks of pages, one file each, numbered as the per-page save numbers its files;
+// a base name that cannot be used throws before anything is written.
+TEST(HavuzYazici, BloklarDosyaDosyaYazilir)
+{
+    GeciciKlasor k;
+    pdf_yaz(k / "a.pdf", 5, "A");
+    const auto s = [&](int i, int d = 0) { return YazilacakSayfa{k / "a.pdf", i, d}; };
+    fs::create_directory(k / "cikti");
+    const AyriKayitSonucu r = bloklari_yaz({{s(0), s(1)}, {s(4, 90)}, {s(2), s(3), s(0)}}, k / "cikti", "Parca");
+    EXPECT_EQ(r.kaydedilen, 3);
+    EXPECT_TRUE(r.atlananlar.empty());
+    EXPECT_EQ(sayfa_ozetleri(k / "cikti" / "Parca_001.pdf"), (std::vector<std::string>{"A 1@0", "A 2@0"}));
+    EXPECT_EQ(sayfa_ozetleri(k / "cikti" / "Parca_002.pdf"), (std::vector<std::string>{"A 5@90"}));
+    EXPECT_EQ(sayfa_ozetleri(k / "cikti" / "Parca_003.pdf"), (std::vector<std::string>{"A 3@0", "A 4@0", "A 1@0"}));
+
+    const auto once = klasordeki_dosyalar(k.yol());
+    EXPECT_EQ(hata_metni([&] { sayfalari_ayri_yaz({s(0)}, k / "cikti", "../Parca"); }),
+              "Taban adında “/” olamaz (dosya adında \\ / : * ? \" < > | kullanılamaz).");
+    EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
 }
 
 // A vanished source costs its pages only; their numbers stay gaps.

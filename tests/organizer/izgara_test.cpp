@@ -146,3 +146,53 @@ TEST(Izgara, CizimAraligi)
     for (const auto& d : durumlar)
         EXPECT_EQ(cizim_araligi(izgara_hesapla(800, 4, d.n), d.ust, d.yukseklik), d.aralik) << d.ad;
 }
+
+// The view following the pages, and the keyboard's focus cell. At 800 px and 4
+// columns a row is 278 px high, its pitch 288: row r spans 10 + 288 r .. 288 (r + 1).
+TEST(Izgara, GorunurKaydirmaIlkGorunenVeOdak)
+{
+    const Izgara g = izgara_hesapla(800, 4, 40);   // 10 rows, H = 2890
+    const struct {
+        const char* ad;
+        int bas, son, ust, V, sonuc;
+    } gorunur[] = {
+        {"already in view: no move", 5, 5, 0, 600, 0},
+        {"below the view: its lower edge and gap at the bottom", 20, 20, 0, 600, 5 * 288 + 298 - 600},
+        {"above the view: its margin at the top", 4, 4, 2000, 600, 288},
+        {"a block taller than the view: its first row at the top", 8, 39, 0, 600, 2 * 288},
+        {"the last row: the view's end", 39, 39, 0, 600, 2890 - 600},
+        {"clamped to the scroll region", 0, 0, 500, 600, 0},
+    };
+    for (const auto& d : gorunur)
+        EXPECT_EQ(gorunur_ust(g, d.bas, d.son, d.ust, d.V), d.sonuc) << d.ad;
+
+    const struct {
+        double ust;
+        int ilk;
+    } ilkler[] = {{0, 0}, {287, 0}, {288, 4}, {900, 12}, {99999, 39}};
+    for (const auto& d : ilkler)
+        EXPECT_EQ(ilk_gorunen(g, d.ust), d.ilk) << d.ust;
+    EXPECT_EQ(satir_ustu(g, 13), 3 * 288);
+    EXPECT_EQ(ekrandaki_satir(g, 600), 2);
+    EXPECT_EQ(ekrandaki_satir(g, 100), 1);
+
+    const Izgara k = izgara_hesapla(800, 4, 10);   // rows 0-3, 4-7, 8-9
+    const struct {
+        const char* ad;
+        int konum, sutun, satir, hedef;
+    } odak[] = {
+        {"right", 1, 1, 0, 2},
+        {"right at a row's end goes on to the next row", 3, 1, 0, 4},
+        {"left at the first page stays", 0, -1, 0, 0},
+        {"right at the last page stays", 9, 1, 0, 9},
+        {"down a row", 1, 0, 1, 5},
+        {"down into a short last row: its last page", 7, 0, 1, 9},
+        {"down from the last row stays", 9, 0, 1, 9},
+        {"up a row", 6, 0, -1, 2},
+        {"up from the first row stays", 2, 0, -1, 2},
+        {"a screen up past the top: the same column of the first row", 9, 0, -5, 1},
+        {"a screen down past the end: the last page", 1, 0, 5, 9},
+    };
+    for (const auto& d : odak)
+        EXPECT_EQ(odak_hedefi(k, d.konum, d.sutun, d.satir), d.hedef) << d.ad;
+}

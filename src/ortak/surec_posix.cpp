@@ -10,8 +10,8 @@
 // the program that wanted it. When the program ends in the normal way the
 // watchman is killed alone, before it could read anything.
 
-#include "donusturucu/ofis/surec.hpp"
 #include "ortak/sistem_hatasi.hpp"
+#include "ortak/surec.hpp"
 
 #include <algorithm>
 #include <cerrno>

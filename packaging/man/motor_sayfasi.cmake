@@ -1,0 +1,50 @@
+# Writes nurvela-motor's manual page from its template and the program's own
+# --help text, so that the page lists exactly the commands the program has.
+# cmake -DMOTOR=<program> -DSABLON=<template> -DHEDEF=<page> -DSURUM=<version> -P motor_sayfasi.cmake
+cmake_policy(VERSION 3.25)
+execute_process(COMMAND ${MOTOR} --help OUTPUT_VARIABLE yardim RESULT_VARIABLE sonuc)
+if(NOT sonuc EQUAL 0)
+  message(FATAL_ERROR "${MOTOR} --help: ${sonuc}")
+endif()
+
+# roff: a backslash is \e, a hyphen \-, and a line must not start with a control character.
+function(roff metin cikti)
+  string(REPLACE "\\" "\\e" metin "${metin}")
+  string(REPLACE "-" "\\-" metin "${metin}")
+  string(REGEX REPLACE "^([.'])" "\\\\&\\1" metin "${metin}")
+  set(${cikti} "${metin}" PARENT_SCOPE)
+endfunction()
+
+# Each entry of a section: "  NAME REST" then "      what it does".
+set(bolum "")
+set(KOMUTLAR "")
+set(SECENEKLER "")
+# CMake's lists are split at semicolons, which the descriptions have: they travel
+# as a stand-in.
+string(REPLACE ";" "@NV@" yardim "${yardim}")
+string(REPLACE "\n" ";" satirlar "${yardim}")
+foreach(satir IN LISTS satirlar)
+  if(satir STREQUAL "Komutlar:")
+    set(bolum KOMUTLAR)
+  elseif(satir MATCHES "^Se.*:$")
+    set(bolum SECENEKLER)
+  elseif(bolum AND satir MATCHES "^      (.*)$")
+    roff("${CMAKE_MATCH_1}" aciklama)
+    string(APPEND ${bolum} "${aciklama}\n")
+  elseif(bolum STREQUAL "KOMUTLAR" AND satir MATCHES "^  ([^ ]+) (.*)$")
+    set(ad "${CMAKE_MATCH_1}")
+    roff("${CMAKE_MATCH_2}" geri)
+    string(APPEND KOMUTLAR ".TP\n\\fB${ad}\\fR ${geri}\n")
+  elseif(bolum STREQUAL "SECENEKLER" AND satir MATCHES "^  (.*)$")
+    roff("${CMAKE_MATCH_1}" secenek)
+    string(APPEND SECENEKLER ".TP\n\\fB${secenek}\\fR\n")
+  endif()
+endforeach()
+if(KOMUTLAR STREQUAL "" OR SECENEKLER STREQUAL "")
+  message(FATAL_ERROR "${MOTOR} --help: no commands or options found in:\n${yardim}")
+endif()
+foreach(bolum KOMUTLAR SECENEKLER)
+  string(STRIP "${${bolum}}" ${bolum})
+  string(REPLACE "@NV@" ";" ${bolum} "${${bolum}}")
+endforeach()
+configure_file(${SABLON} ${HEDEF} @ONLY)
