@@ -7,6 +7,8 @@
 #    the pages, to show the time grows with the page count and no faster;
 #  - rasterized: nurvela-motor sikistir maks beside pdftoppm -r 150 + img2pdf,
 #    per page;
+#  - fitting: nurvela-motor sigdir to nine tenths of the source, which its first
+#    rung (the text kept) reaches;
 #  - split: nurvela-motor parcala at 1 MB, its parts and their sizes.
 . "$(dirname "$0")/ortak.sh"
 
@@ -58,6 +60,10 @@ hyperfine -N --runs 1 --style basic --export-markdown "$SONUC_KLASORU/olcek_maks
   -n "nurvela-motor sikistir maks" "$MOTOR sikistir maks $k $IS/nurvela_maks.pdf" \
   -n "pdftoppm -r 150 + img2pdf" "bash -c 'pdftoppm -r 150 -jpeg -jpegopt quality=70 $k $IS/ppm && img2pdf $IS/ppm*.jpg -o $IS/peer.pdf && rm $IS/ppm*.jpg'"
 cat "$SONUC_KLASORU/olcek_maks.md"
+
+hedef_mb=$(awk "BEGIN { printf \"%.2f\", $(boyut "$k") * 0.9 / 1048576 }")
+/usr/bin/time -f "sigdir $hedef_mb MB: %e s" "$MOTOR" sigdir "$k" "$IS/sigdir.pdf" "$hedef_mb" 2>&1 \
+  | tee "$SONUC_KLASORU/olcek_sigdir.md"
 
 mkdir -p "$IS/bol"
 cp "$k" "$IS/bol/metin.pdf"

@@ -133,10 +133,9 @@ TEST(SikistirSayfasi, BosListeVeGecersizHedefUyarirKlasorSorulmaz)
 TEST(SikistirSayfasi, MaksCalismasiSatirSonuclariOzetVeKlasor)
 {
     Ortam o;
-    // A coarse scan that rasterizing makes larger, and a file that cannot be read.
-    ResimliPdf p;
-    p.sayfa({p.resim(ResimTuru::jpeg_gri, 300, 420, 4, 30)}, "Kucuk tarama");
-    p.kaydet(o.k / "kucuk.pdf");
+    // A page of text that rasterizing makes larger and keeping the text cannot
+    // make smaller, and a file that cannot be read.
+    pdf_yaz(o.k / "kucuk.pdf", 1, "Kucuk metin");
     dosya_yaz(o.k / "bozuk.pdf", "PDF degil");
     fs::create_directory(o.k / "cikti");
     o.sayfa._sikistir_ekle({o.k / "kucuk.pdf", o.k / "bozuk.pdf"});

@@ -84,7 +84,8 @@ std::vector<Cikti> parcala(const Kaynaklar& k, const fs::path& klasor)
         const fs::path kopya = klasor / ("parca" + std::to_string(i)) / k[i].filename();
         fs::create_directories(kopya.parent_path());
         fs::copy_file(k[i], kopya);
-        const auto parcalar = pdf_parcala(kopya, 0.01);
+        // 100 bytes: less than any page weighs once written on its own.
+        const auto parcalar = pdf_parcala(kopya, 0.0001);
         EXPECT_TRUE(parcalar.has_value());
         int sayfa = 0;
         for (const fs::path& p : parcalar.value_or(std::vector<fs::path>{})) {
