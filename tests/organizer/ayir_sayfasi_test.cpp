@@ -204,7 +204,10 @@ TEST(AyirSayfasi, SutunSayisiSeciciVeCtrlTekerlek)
     }
     // "8" on the selector while at 8: nothing, no redraw.
     o.sayfa->_sutun_degistir(8);
-    bekle([] { return false; }, std::chrono::milliseconds(120));
+    ASSERT_TRUE(bekle([&] {
+        return o.sayfa->_ayir_hucre.first == izgara_hesapla(vp->width(), 8, 60).hw &&
+               !o.sayfa->_ayir_ciz_after.isActive();
+    }));
     QTest::mouseClick(o.sayfa->_sutun_secici->button(8), Qt::LeftButton);
     EXPECT_FALSE(o.sayfa->_ayir_ciz_after.isActive());
 
