@@ -18,6 +18,7 @@ UiKuyrugu::UiKuyrugu(QObject* ust)
     zamanlayici_.setInterval(ARALIK_MS);
     QObject::connect(&zamanlayici_, &QTimer::timeout, this, [this] { _ui_queue_isle(); });
     // Called under the queue's lock, which the destructor takes before this goes.
+    std::lock_guard kilit(cekirdek_->kilit);
     cekirdek_->uyandir = [this] { QCoreApplication::postEvent(this, new QEvent(UYANDIRMA)); };
 }
 
