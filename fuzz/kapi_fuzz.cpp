@@ -1,6 +1,7 @@
 // libFuzzer target for the conversion front door. The first byte of an input
-// picks what the rest is: a PDF for the validation, an image for the image
-// converter, a text for the text decoder. A refusal in Turkish is the expected
+// picks what the rest is: a PDF for the validation (and, for what MuPDF refuses,
+// qpdf's repair in its bounded child process and the validation of what it
+// gives back), an image for the image converter, a text for the text decoder. A refusal in Turkish is the expected
 // answer to garbage; a crash, a hang, a memory error, or a PDF that the
 // validation let through and whose pages then cannot be measured is a finding.
 //
@@ -57,15 +58,15 @@ void pdf_dene(std::string_view veri)
 {
     const fs::path yol = ortam().klasor / "girdi.pdf";
     yaz(yol, veri);
+    pdf::Belge belge;
     try {
-        Donusturucu::pdf_dogrula(yol);
+        belge = Donusturucu::pdf_dogrula(yol);
     } catch (const DonusumHatasi&) {
         return;
     }
-    // Accepted: every page must now load and have a size, as the organizer and
-    // the compression engine will ask of it.
+    // Accepted, as it is or repaired: every page must now load and have a size,
+    // as the organizer and the compression engine will ask of it.
     try {
-        const pdf::Belge belge = pdf::Belge::ac(yol);
         for (int i = 0; i < belge.sayfa_sayisi(); ++i)
             belge.sinir(i);
     } catch (const std::exception& e) {
@@ -114,6 +115,14 @@ void tohumlari_yaz(const fs::path& klasor)
           "5 0 obj << /Type /Page /Parent 3 0 R /Rotate 90 >> endobj\n"
           "6 0 obj << /Length 8 >> stream\n0 0 m S\n\nendstream endobj\n"
           "trailer << /Root 1 0 R >>\n%%EOF\n");
+    // A version line that runs into a stale object: MuPDF finds no page tree,
+    // qpdf repairs it.
+    tohum(klasor, "onarilacak.pdf", PDF,
+          "%PDF-1.4 2 0 obj\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+          "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
+          "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>\nendobj\n"
+          "xref\n0 4\n0000000000 65535 f \n0000000009 00000 n \n0000000058 00000 n \n0000000115 00000 n \n"
+          "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n188\n%%EOF\n");
 
     vips_hazirla();
     const vips::VImage resim =

@@ -4,6 +4,7 @@
 #include "app/baslangic.hpp"
 #include "app/diyaloglar.hpp"
 #include "app/kabul.hpp"
+#include "app/onarim_bildirimi.hpp"
 #include "app/platform.hpp"
 #include "app/stil.hpp"
 #include "app/toast.hpp"
@@ -55,6 +56,7 @@ NurvelaUI::NurvelaUI(SayfaFabrikasi fabrika, std::unique_ptr<Diyaloglar> diyalog
 
     // Before anything that may post: the render service answers through the queue.
     _ui_queue_isle();
+    onarim_bildirimi_kur(ui_kanali(), QPointer<QWidget>(this));
     if (donusturucu_var())
         _donusturucu = std::make_shared<Donusturucu>(gecici_klasor_.yol());
 
@@ -76,7 +78,10 @@ NurvelaUI::NurvelaUI(SayfaFabrikasi fabrika, std::unique_ptr<Diyaloglar> diyalog
     _dnd_kur();
 }
 
-NurvelaUI::~NurvelaUI() = default;
+NurvelaUI::~NurvelaUI()
+{
+    onarim_bildirimi_kaldir();
+}
 
 ModSayfasi* NurvelaUI::sayfa_yap(const SayfaFabrikasi::Yapici& yapici)
 {

@@ -4,6 +4,7 @@
 #include "ortak/dosya.hpp"
 #include "ortak/mesajla_firlat.hpp"
 #include "ortak/yazma_engeli.hpp"
+#include "pdf/onarim.hpp"
 
 #include <exception>
 #include <system_error>
@@ -48,7 +49,9 @@ pdf::Belge kaynak_ac(const std::filesystem::path& yol, bool bellekte)
     try {
         std::error_code ec;
         const auto boyut = std::filesystem::file_size(yol, ec);
-        belge = bellekte && !ec && boyut <= BELLEK_SINIRI ? pdf::Belge::bellekte_ac(yol) : pdf::Belge::ac(yol);
+        // As the validation opened it: a file only qpdf's repair opens is read
+        // from the repaired copy.
+        belge = pdf::dogrulayarak_ac(yol, bellekte && !ec && boyut <= BELLEK_SINIRI);
     } catch (const std::exception&) {
         std::throw_with_nested(SikistirmaHatasi("PDF açılamadı: " + ad));
     }

@@ -64,8 +64,11 @@ public:
     // The one verdict on a PDF, for the front door and the compression engine
     // alike: throws DonusumHatasi when the file is missing, needs a password, has
     // no pages, or cannot be read, a page of its tree included (the message names
-    // the page). Reads the page tree, never a page's contents.
-    static void pdf_dogrula(const std::filesystem::path& yol);
+    // the page). Reads the page tree, never a page's contents. A file MuPDF cannot
+    // open, or whose tree is damaged, is opened through qpdf's repair when it can
+    // be (pdf/onarim.hpp). The document comes back open, read from the file (or
+    // from its repaired copy), for a caller that reads it next.
+    static pdf::Belge pdf_dogrula(const std::filesystem::path& yol);
     // The same verdict on the file read whole into memory, and the document
     // handed back open, for work that reads it next: one opening instead of two.
     static pdf::Belge pdf_ac_dogrula(const std::filesystem::path& yol);

@@ -2,6 +2,7 @@
 
 #include "donusturucu/donusturucu.hpp"
 #include "pdf/belge.hpp"
+#include "pdf/onarim.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/tur_adi.hpp"
 
@@ -25,7 +26,7 @@ int donusturucu_komut_satiri(const std::vector<std::string>& yollar, std::FILE* 
         const std::string ad = utf8(yol.filename());
         try {
             const fs::path pdf = donusturucu.pdf_yap(yol);
-            const int sayfa = pdf::Belge::ac(pdf).sayfa_sayisi();
+            const int sayfa = pdf::dogrulayarak_ac(pdf).sayfa_sayisi();
             const long kb = std::lround(static_cast<double>(fs::file_size(pdf)) / 1024.0);
             std::fprintf(cikti, "✔ %s → %d sayfa (%ld KB)\n", ad.c_str(), sayfa, kb);
         } catch (const DonusumHatasi& e) {

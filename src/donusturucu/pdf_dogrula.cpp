@@ -1,6 +1,7 @@
 #include "donusturucu/donusturucu.hpp"
 
 #include "pdf/belge.hpp"
+#include "pdf/onarim.hpp"
 #include "pdf/sayfa_agaci.hpp"
 
 #include <exception>
@@ -44,25 +45,27 @@ void Donusturucu::dosya_erisilebilir(const std::filesystem::path& yol)
 
 namespace {
 
-// Opens the file with `ac` and gives the front door's verdict on it (see
-// Donusturucu::pdf_dogrula); the document comes back open.
-pdf::Belge acip_dogrula(const std::filesystem::path& yol, pdf::Belge (*ac)(const std::filesystem::path&))
+// Opens the file (read whole into memory with `bellekte`) and gives the front
+// door's verdict on it (see Donusturucu::pdf_dogrula); the document comes back open.
+pdf::Belge acip_dogrula(const std::filesystem::path& yol, bool bellekte)
 {
     Donusturucu::dosya_erisilebilir(yol);
     try {
         // Opening already tries the empty password, so a file protected only
-        // against editing passes here.
-        pdf::Belge belge = ac(yol);
+        // against editing passes here. MuPDF opens a file cut short by rebuilding
+        // what it can find, and the pages it could not find would come out blank
+        // or at a made-up size: the page tree is checked, and what MuPDF cannot
+        // open or the check refuses is repaired by qpdf when it can be.
+        pdf::Belge belge = pdf::dogrulayarak_ac(yol, bellekte);
         if (belge.kilitli())
             throw DonusumHatasi("PDF parola korumalı — önce parolayı kaldırın.");
-        // MuPDF opens a file cut short by rebuilding what it can find; the pages
-        // it could not find would come out blank or at a made-up size.
-        pdf::sayfa_agacini_dogrula(belge);
         if (belge.sayfa_sayisi() <= 0)
             throw DonusumHatasi("PDF hiç sayfa içermiyor.");
         return belge;
     } catch (const DonusumHatasi&) {
         throw;
+    } catch (const pdf::SistemKaynagiHatasi& e) {
+        std::throw_with_nested(DonusumHatasi(kaynak_yetmedi_metni(e.tur() == pdf::SistemKaynagiHatasi::Tur::acik_dosya)));
     } catch (const pdf::SayfaAgaciHatasi& e) {
         std::throw_with_nested(DonusumHatasi(ACILAMADI + sayfa_kusuru(e)));
     } catch (const std::exception& e) {
@@ -72,14 +75,14 @@ pdf::Belge acip_dogrula(const std::filesystem::path& yol, pdf::Belge (*ac)(const
 
 } // namespace
 
-void Donusturucu::pdf_dogrula(const std::filesystem::path& yol)
+pdf::Belge Donusturucu::pdf_dogrula(const std::filesystem::path& yol)
 {
-    acip_dogrula(yol, pdf::Belge::ac);
+    return acip_dogrula(yol, false);
 }
 
 pdf::Belge Donusturucu::pdf_ac_dogrula(const std::filesystem::path& yol)
 {
-    return acip_dogrula(yol, pdf::Belge::bellekte_ac);
+    return acip_dogrula(yol, true);
 }
 
 } // namespace nurvela

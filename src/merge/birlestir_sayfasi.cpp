@@ -8,6 +8,7 @@
 #include "merge/birlestirme.hpp"
 #include "merge/birlestir_satiri.hpp"
 #include "pdf/belge.hpp"
+#include "pdf/onarim.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -137,7 +138,7 @@ void BirlestirSayfasi::_birlestir_ekle_thread(const IsBaglami& is, QPointer<Birl
         try {
             _durum_asama(is.ui, durum, QStringLiteral("⏳ ") + kes(isim, 28) + QStringLiteral(" çevriliyor…"));
             BirlesimKaydi kayit{isim, is.pdf_yap(yol), 0};
-            kayit.sayfa_sayisi = pdf::Belge::ac(kayit.pdf_yolu).sayfa_sayisi();
+            kayit.sayfa_sayisi = pdf::dogrulayarak_ac(kayit.pdf_yolu).sayfa_sayisi();
             is.ui([sayfa, kayit] {
                 if (sayfa)
                     sayfa->_birlestir_dosyalar.push_back(kayit);

@@ -4,6 +4,7 @@
 #include "ortak/yazma_engeli.hpp"
 #include "pdf/kayit.hpp"
 #include "pdf/kopya.hpp"
+#include "pdf/onarim.hpp"
 
 #include <exception>
 #include <stdexcept>
@@ -37,7 +38,7 @@ BirlestirmeSonucu pdfleri_birlestir(const std::vector<BirlestirmeGirdisi>& girdi
         pdf::Belge kaynak = girdi.ac ? girdi.ac() : pdf::Belge();
         try {
             if (!girdi.ac)
-                kaynak = pdf::Belge::bellekte_ac(girdi.pdf);
+                kaynak = pdf::dogrulayarak_ac(girdi.pdf, true);
             kopyalayici.belge_kopyala(kaynak, baslik(girdi));
         } catch (const std::exception&) {
             ++sonuc.atlanan;

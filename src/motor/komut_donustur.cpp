@@ -5,6 +5,7 @@
 #include "motor/komutlar.hpp"
 
 #include "pdf/belge.hpp"
+#include "pdf/onarim.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/mesajla_firlat.hpp"
 #include "ortak/yazma_engeli.hpp"
@@ -36,7 +37,7 @@ int komut_donustur(const Argumanlar& a)
     } catch (const std::exception& e) {
         mesajla_firlat<std::runtime_error>(e, utf8(kaynak.filename()) + ": " + e.what());
     }
-    const int sayfa = pdf::Belge::ac(pdf).sayfa_sayisi();
+    const int sayfa = pdf::dogrulayarak_ac(pdf).sayfa_sayisi();
 
     try {
         // A PDF comes back as the source itself: copy it, never move it.

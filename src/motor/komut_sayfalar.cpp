@@ -121,8 +121,7 @@ std::vector<Kaynak> kaynaklari_oku(const Argumanlar& a, std::size_t i)
 int sayfa_sayisi(const std::filesystem::path& yol)
 {
     try {
-        Donusturucu::pdf_dogrula(yol);
-        return pdf::Belge::ac(yol).sayfa_sayisi();
+        return Donusturucu::pdf_dogrula(yol).sayfa_sayisi();
     } catch (const std::exception& e) {
         mesajla_firlat<std::runtime_error>(e, utf8(yol.filename()) + ": " + e.what());
     }

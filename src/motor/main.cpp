@@ -2,11 +2,15 @@
 // who script their paper-work. A thin table of subcommands over the libraries.
 
 #include "motor/komutlar.hpp"
+#include "ortak/dosya.hpp"
 #include "ortak/hata_aciklama.hpp"
 #include "ortak/surum.hpp"
+#include "pdf/onarim.hpp"
 
 #include <cstdio>
 #include <exception>
+#include <mutex>
+#include <set>
 #include <string>
 
 using namespace nurvela::motor;
@@ -21,10 +25,24 @@ void kullanim_yaz(std::FILE* akis)
     std::fprintf(akis, "\nSeçenekler:\n  -h, --help\n      Bu metni yazar.\n  --version\n      Sürümü yazar.\n");
 }
 
+// A source opened through qpdf's repair is named on standard error, once.
+void onarimlari_bildir()
+{
+    nurvela::pdf::onarim_bildirimini_ayarla([](const std::filesystem::path& yol) {
+        static std::mutex kilit;
+        static std::set<std::filesystem::path> bildirilen;
+        std::lock_guard k(kilit);
+        if (bildirilen.insert(yol).second)
+            std::fprintf(stderr, "%s: onarılarak açıldı (MuPDF açamadı, qpdf bellekte onardı)\n",
+                         nurvela::utf8(yol.filename()).c_str());
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    onarimlari_bildir();
     if (argc < 2 || std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help") {
         kullanim_yaz(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;

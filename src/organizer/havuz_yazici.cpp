@@ -7,7 +7,7 @@
 #include "ortak/hata_aciklama.hpp"
 #include "ortak/yazma_engeli.hpp"
 #include "pdf/kayit.hpp"
-#include "pdf/sayfa_agaci.hpp"
+#include "pdf/onarim.hpp"
 
 #include <algorithm>
 #include <set>
@@ -25,7 +25,8 @@ std::string ad(const fs::path& yol)
 
 // Opens a source as the front door checks a PDF: a file that changed since it
 // was loaded may now be missing, locked or cut short (MuPDF would repair a file
-// cut short without a word and copy blank pages).
+// cut short without a word and copy blank pages). One that only qpdf's repair
+// opens is copied from the repaired copy, as the front door let it in.
 pdf::Belge dogrulanmis_ac(const fs::path& yol, bool bellekte)
 {
     std::error_code ec;
@@ -33,9 +34,10 @@ pdf::Belge dogrulanmis_ac(const fs::path& yol, bool bellekte)
         throw DonusumHatasi(ad(yol) + ": Dosya bulunamadı veya erişilemiyor.");
     pdf::Belge belge;
     try {
-        belge = bellekte ? pdf::Belge::bellekte_ac(yol) : pdf::Belge::ac(yol);
-        if (!belge.kilitli())
-            pdf::sayfa_agacini_dogrula(belge);
+        belge = pdf::dogrulayarak_ac(yol, bellekte);
+    } catch (const pdf::SistemKaynagiHatasi& e) {
+        std::throw_with_nested(DonusumHatasi(
+            ad(yol) + ": " + kaynak_yetmedi_metni(e.tur() == pdf::SistemKaynagiHatasi::Tur::acik_dosya)));
     } catch (const std::exception&) {
         std::throw_with_nested(DonusumHatasi(ad(yol) + ": PDF açılamadı (dosya bozuk olabilir)."));
     }
@@ -74,10 +76,27 @@ const pdf::Belge& HavuzKaynaklari::ac(const fs::path& yol)
 {
     auto it = acik_.find(yol);
     if (it == acik_.end()) {
-        if (!tumunu_tut_)
+        if (!tumunu_tut_) {
             std::erase_if(acik_, [](const auto& a) { return !a.second.bellekte; });
+        } else {
+            // Each opening holds a file open: past the bound, the one used longest
+            // ago is closed (a later page of it opens it again).
+            std::size_t acik_dosya = 0;
+            for (const auto& [y, a] : acik_)
+                acik_dosya += a.belge && !a.bellekte;
+            while (acik_dosya >= ACIK_SINIRI) {
+                auto eski = acik_.end();
+                for (auto a = acik_.begin(); a != acik_.end(); ++a)
+                    if (a->second.belge && !a->second.bellekte &&
+                        (eski == acik_.end() || a->second.son_kullanim < eski->second.son_kullanim))
+                        eski = a;
+                acik_.erase(eski);
+                --acik_dosya;
+            }
+        }
         it = acik_.emplace(yol, acilis(yol, false)).first;
     }
+    it->second.son_kullanim = ++saat_;
     if (it->second.hata)
         std::rethrow_exception(it->second.hata);
     return *it->second.belge;

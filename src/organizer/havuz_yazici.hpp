@@ -38,10 +38,12 @@ using Ilerleme = std::function<void(int yapilan, int toplam)>;
 // not be opened is not tried again meanwhile.
 class HavuzKaynaklari {
 public:
-    // tumunu_tut: every file stays open until the job ends, so pages of files that
-    // take turns share their fonts and images in the output (for one output
-    // document, whose copier holds every source until bitir() anyway). Otherwise
-    // only the latest record's file stays open, and those read into memory.
+    // tumunu_tut: files stay open until the job ends, so pages of files that take
+    // turns share their fonts and images in the output (for one output document);
+    // at most ACIK_SINIRI at once, the one used longest ago closed first, as the
+    // system limits open files (a pool of a few hundred photos). Otherwise only
+    // the latest record's file stays open, and those read into memory.
+    static constexpr std::size_t ACIK_SINIRI = 16;
     explicit HavuzKaynaklari(bool tumunu_tut = false) : tumunu_tut_(tumunu_tut) {}
 
     // The opening of `yol`, checked as the front door checks a PDF (there, readable,
@@ -57,10 +59,12 @@ private:
         std::optional<pdf::Belge> belge;
         std::exception_ptr hata;
         bool bellekte = false;
+        long long son_kullanim = 0;
     };
     static Acilis acilis(const std::filesystem::path& yol, bool bellekte);
     std::map<std::filesystem::path, Acilis> acik_;
     bool tumunu_tut_;
+    long long saat_ = 0;
 };
 
 // Appends `veri`'s page to the copier's document with the user's rotation added to

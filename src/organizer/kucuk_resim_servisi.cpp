@@ -2,6 +2,7 @@
 
 #include "ortak/dosya.hpp"
 #include "pdf/belge.hpp"
+#include "pdf/onarim.hpp"
 #include "pdf/ciz.hpp"
 #include "pdf/sayfa_sinirlari.hpp"
 
@@ -13,7 +14,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
-#include <map>
+#include <list>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -44,7 +45,11 @@ struct KucukResimServisi::Cekirdek {
     const IsBaglami baglam;
 
     std::recursive_mutex pdf_kilit;
-    std::map<fs::path, pdf::Belge> belgeler;   // under pdf_kilit
+    // Open documents, the most recently used first; under pdf_kilit. Each holds a
+    // file open, and the system limits those (a pool of a few hundred photos):
+    // past ACIK_BELGE_SINIRI the one used longest ago is closed, and opened again
+    // when a page of it is wanted.
+    std::list<std::pair<fs::path, pdf::Belge>> belgeler;
 
     mutable std::mutex kuyruk_kilit;
     std::condition_variable uyandir;
@@ -55,10 +60,18 @@ struct KucukResimServisi::Cekirdek {
     // The caller holds pdf_kilit. A file that fails to open is not cached.
     const pdf::Belge& belge_al(const fs::path& yol)
     {
-        auto it = belgeler.find(yol);
-        if (it == belgeler.end())
-            it = belgeler.emplace(yol, pdf::Belge::ac(yol)).first;
-        return it->second;
+        const auto it = std::find_if(belgeler.begin(), belgeler.end(), [&](const auto& b) { return b.first == yol; });
+        if (it != belgeler.end()) {
+            belgeler.splice(belgeler.begin(), belgeler, it);
+        } else {
+            // As the front door opened it: a file only qpdf's repair opens is drawn
+            // from the repaired copy.
+            pdf::Belge belge = pdf::dogrulayarak_ac(yol);
+            while (belgeler.size() >= ACIK_BELGE_SINIRI)
+                belgeler.pop_back();
+            belgeler.emplace_front(yol, std::move(belge));
+        }
+        return belgeler.front().second;
     }
 
     void kuyrugu_bosalt()
@@ -224,6 +237,12 @@ std::size_t KucukResimServisi::bekleyen_istek_sayisi() const
 {
     std::lock_guard k(c_->kuyruk_kilit);
     return c_->yigin.size();
+}
+
+std::size_t KucukResimServisi::acik_belge_sayisi() const
+{
+    std::lock_guard k(c_->pdf_kilit);
+    return c_->belgeler.size();
 }
 
 long long KucukResimServisi::cizilen_sayisi() const

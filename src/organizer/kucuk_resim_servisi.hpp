@@ -37,6 +37,8 @@ class KucukResimServisi {
 public:
     static constexpr double MAKS_PIKSEL = 12'000'000;
     static constexpr std::size_t YIGIN_SINIRI = 400;
+    // Documents kept open at once (see Cekirdek::belgeler).
+    static constexpr std::size_t ACIK_BELGE_SINIRI = 32;
 
     // Called on the UI thread with the request's key and the image: 8-bit RGB
     // without alpha (QImage::Format_RGB32, which the screen shows unconverted), or
@@ -87,8 +89,10 @@ public:
     // the rotation is applied after the lock is released.
     QImage render(const std::filesystem::path& yol, int sayfa_no, int rotation, int gw, int gh);
 
-    // Requests waiting now, and pages rendered so far (for tests and the benchmark).
+    // Requests waiting now, documents open now, and pages rendered so far (for
+    // tests and the benchmark).
     std::size_t bekleyen_istek_sayisi() const;
+    std::size_t acik_belge_sayisi() const;
     long long cizilen_sayisi() const;
 
     struct Cekirdek;

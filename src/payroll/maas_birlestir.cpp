@@ -2,6 +2,7 @@
 
 #include "pdf/kayit.hpp"
 #include "pdf/kopya.hpp"
+#include "pdf/onarim.hpp"
 
 #include <stdexcept>
 
@@ -14,7 +15,7 @@ void grubu_birlestir(const std::vector<MaasBelgesi>& belgeler, const std::filesy
     for (const MaasBelgesi& b : belgeler) {
         const int once = yeni.sayfa_sayisi();
         try {
-            const pdf::Belge kaynak = pdf::Belge::ac(b.pdf);
+            const pdf::Belge kaynak = pdf::dogrulayarak_ac(b.pdf);
             pdf::sayfalari_kopyala(yeni, kaynak);
         } catch (const std::exception&) {
             // No half of a document stays behind.

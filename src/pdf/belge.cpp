@@ -17,18 +17,55 @@ struct DosyaKapat {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// A failure to open a file, told apart: the system out of file handles or memory
+// (SistemKaynagiHatasi), or anything else (passed on as it is). MuPDF words both
+// alike, so the file is tried once more here and the system's own code decides.
+[[noreturn]] void acilamadi(const std::filesystem::path& yol, const PdfHatasi& e)
+{
+    if (e.kod() == FZ_ERROR_MEMORY)
+        throw SistemKaynagiHatasi(SistemKaynagiHatasi::Tur::bellek, e.what());
+#ifdef _WIN32
+    std::FILE* f = _wfopen(yol.c_str(), L"rb");
+#else
+    std::FILE* f = std::fopen(yol.c_str(), "rb");
+#endif
+    const int kod = errno;
+    if (f)
+        std::fclose(f);
+    else if (kod == EMFILE || kod == ENFILE)
+        throw SistemKaynagiHatasi(SistemKaynagiHatasi::Tur::acik_dosya, e.what());
+    else if (kod == ENOMEM)
+        throw SistemKaynagiHatasi(SistemKaynagiHatasi::Tur::bellek, e.what());
+    throw e;
+}
+
+// The PDF held in `veri` (the document keeps its own reference to the buffer).
+pdf_document* tampondan_ac(fz_buffer* veri)
+{
+    using AkisTutamak = Tutamak<fz_stream, fz_drop_stream>;
+    AkisTutamak akis(mu([&](fz_context* c) { return fz_open_buffer(c, veri); }));
+    return mu([&](fz_context* c) { return pdf_open_document_with_stream(c, akis.get()); });
+}
+
 } // namespace
 
 int dondurme_duzelt(int derece)
 {
+    // To the nearest quarter turn, 45 upwards: what MuPDF's renderer draws, so a
+    // saved page turns the way its thumbnail did.
     const int r = ((derece % 360) + 360) % 360;
-    return (r / 90) * 90;
+    return ((r + 45) / 90) * 90 % 360;
 }
 
 Belge Belge::ac(const std::filesystem::path& yol)
 {
     const std::string ad = utf8(yol);
-    Belge b(Opak<pdf_document>(mu([&](fz_context* c) { return pdf_open_document(c, ad.c_str()); })));
+    Belge b;
+    try {
+        b = Belge(Opak<pdf_document>(mu([&](fz_context* c) { return pdf_open_document(c, ad.c_str()); })));
+    } catch (const PdfHatasi& e) {
+        acilamadi(yol, e);
+    }
     b.yol_ = yol;
     b.sifresiz_dene();
     return b;
@@ -45,18 +82,31 @@ Belge Belge::bellekte_ac(const std::filesystem::path& yol)
 #else
     std::unique_ptr<std::FILE, DosyaKapat> dosya(std::fopen(yol.c_str(), "rb"));
 #endif
-    if (!dosya)
-        throw PdfHatasi("cannot open " + utf8(yol) + ": " + std::strerror(errno));
+    if (!dosya) {
+        const int kod = errno;
+        const std::string mesaj = "cannot open " + utf8(yol) + ": " + std::strerror(kod);
+        if (kod == EMFILE || kod == ENFILE)
+            throw SistemKaynagiHatasi(SistemKaynagiHatasi::Tur::acik_dosya, mesaj);
+        if (kod == ENOMEM)
+            throw SistemKaynagiHatasi(SistemKaynagiHatasi::Tur::bellek, mesaj);
+        throw PdfHatasi(mesaj);
+    }
     std::error_code ec;
     const bool dosya_mi = std::filesystem::is_regular_file(yol, ec);
     const std::uintmax_t boy = dosya_mi ? std::filesystem::file_size(yol, ec) : 0;
     if (!dosya_mi || ec)
         throw PdfHatasi("cannot read " + utf8(yol) + ": not a file");
-    TamponTutamak veri(mu([&](fz_context* c) { return fz_new_buffer(c, std::max<std::size_t>(boy, 1)); }));
-    veri->len = std::fread(veri->data, 1, boy, dosya.get());
-    using AkisTutamak = Tutamak<fz_stream, fz_drop_stream>;
-    AkisTutamak akis(mu([&](fz_context* c) { return fz_open_buffer(c, veri.get()); }));
-    Belge b(Opak<pdf_document>(mu([&](fz_context* c) { return pdf_open_document_with_stream(c, akis.get()); })));
+    Belge b;
+    try {
+        TamponTutamak veri(mu([&](fz_context* c) { return fz_new_buffer(c, std::max<std::size_t>(boy, 1)); }));
+        veri->len = std::fread(veri->data, 1, boy, dosya.get());
+        dosya.reset();
+        b = Belge(Opak<pdf_document>(tampondan_ac(veri.get())));
+    } catch (const SistemKaynagiHatasi&) {
+        throw;
+    } catch (const PdfHatasi& e) {
+        acilamadi(yol, e);
+    }
     b.yol_ = yol;
     b.sifresiz_dene();
     return b;

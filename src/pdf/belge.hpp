@@ -43,11 +43,19 @@ public:
     const std::filesystem::path& yol() const noexcept { return yol_; }
     bool sifre_dene(const std::string& sifre);
     bool onarildi() const; // MuPDF had to rebuild the cross-reference table
+    // Opened from qpdf's repair of its file (onarim.hpp), not from the file itself.
+    bool onarilarak_acildi() const noexcept { return onarilarak_acildi_; }
+    // For the repair: the document read from the repaired copy stands for `kaynak`.
+    void onarilmis_kaynak(const std::filesystem::path& kaynak)
+    {
+        yol_ = kaynak;
+        onarilarak_acildi_ = true;
+    }
 
     int sayfa_sayisi() const;
     // The page's rectangle in points, its /Rotate applied (what a viewer shows).
     Dikdortgen sinir(int sayfa) const;
-    // The page's /Rotate (inherited values included), normalised to 0, 90, 180 or 270.
+    // The page's /Rotate (inherited values included), normalised as dondurme_duzelt does.
     int dondurme(int sayfa) const;
     void dondurme_yaz(int sayfa, int derece);
 
@@ -76,9 +84,11 @@ private:
     Opak<pdf_document> d_;
     std::filesystem::path yol_;
     bool kilitli_ = false;
+    bool onarilarak_acildi_ = false;
 };
 
-// Normalises any multiple of 90 (negative too) to 0, 90, 180 or 270.
+// Normalises any angle (negative too) to 0, 90, 180 or 270, as MuPDF draws a
+// page: to the nearest quarter turn, 45 going up (60 -> 90, 135 -> 180, 315 -> 0).
 int dondurme_duzelt(int derece);
 
 } // namespace nurvela::pdf

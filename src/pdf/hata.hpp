@@ -19,4 +19,17 @@ private:
     int kod_;
 };
 
+// The system ran short of something while a file was being opened or read: too
+// many files open at once, or memory. Not a fault of the file: callers must not
+// word it as a damaged one.
+class SistemKaynagiHatasi : public PdfHatasi {
+public:
+    enum class Tur { acik_dosya, bellek };
+    SistemKaynagiHatasi(Tur tur, const std::string& mesaj) : PdfHatasi(mesaj), tur_(tur) {}
+    Tur tur() const noexcept { return tur_; }
+
+private:
+    Tur tur_;
+};
+
 } // namespace nurvela::pdf

@@ -3,6 +3,8 @@
 
 #include "pdf/kopya_ic.hpp"
 
+#include <algorithm>
+
 namespace nurvela::pdf::kopya {
 namespace {
 
@@ -73,8 +75,10 @@ Form::Form(pdf_document* hedef) : hedef_(hedef)
     adlar_.erase(std::string());
 }
 
-void Form::widget_bagla(Kopyaci& k, std::unordered_map<int, int>& harita, pdf_obj* kaynak_widget, int hedef_widget)
+void Form::widget_bagla(Kopyaci& k, std::unordered_map<int, int>& harita, pdf_obj* kaynak_widget, int kaynak_num,
+                        int hedef_widget)
 {
+    harita.emplace(kaynak_num, hedef_widget); // a widget may be its field too (/CO names it)
     pdf_obj* ust = mu([&](fz_context* c) { return pdf_dict_get(c, kaynak_widget, PDF_NAME(Parent)); });
     if (mu([&](fz_context* c) { return pdf_is_indirect(c, ust); })) {
         const int ust_num = dugum_kopyala(k, harita, ust);
@@ -92,7 +96,7 @@ void Form::widget_bagla(Kopyaci& k, std::unordered_map<int, int>& harita, pdf_ob
         return pdf_dict_get(c, kaynak_widget, PDF_NAME(T)) || pdf_dict_get(c, kaynak_widget, PDF_NAME(FT));
     });
     if (alan)
-        kok_ekle(hedef_widget);
+        kok_ekle(k, hedef_widget);
 }
 
 int Form::dugum_kopyala(Kopyaci& k, std::unordered_map<int, int>& harita, pdf_obj* kaynak_dugum)
@@ -134,15 +138,26 @@ int Form::dugum_kopyala(Kopyaci& k, std::unordered_map<int, int>& harita, pdf_ob
             cocuk_ekle(c, hedef_, ust_num, yeni);
         });
     } else {
-        kok_ekle(yeni);
+        kok_ekle(k, yeni);
     }
     return yeni;
 }
 
-void Form::kok_ekle(int num)
+void Form::kok_ekle(Kopyaci& k, int num)
 {
     pdf_obj* ref = mu([&](fz_context* c) { return pdf_new_indirect(c, hedef_, num, 0); });
     NesneTutamak tut(ref);
+    // /DA and /Q are inherited from the field's own form: the output's form is
+    // the first source's, so every other source's defaults go down into its fields.
+    mu([&](fz_context* c) {
+        pdf_obj* form = pdf_dict_get(c, katalog(c, k.tablo->belge()), PDF_NAME(AcroForm));
+        pdf_obj* da = pdf_dict_get(c, form, PDF_NAME(DA));
+        pdf_obj* q = pdf_dict_get(c, form, PDF_NAME(Q));
+        if (pdf_is_string(c, da) && !pdf_dict_get(c, ref, PDF_NAME(DA)))
+            pdf_dict_put(c, ref, PDF_NAME(DA), da);
+        if (pdf_is_int(c, q) && !pdf_dict_get(c, ref, PDF_NAME(Q)))
+            pdf_dict_put(c, ref, PDF_NAME(Q), q);
+    });
     std::string ad = metin(mu([&](fz_context* c) { return pdf_dict_get_text_string(c, ref, PDF_NAME(T)); }));
     if (!ad.empty() && adlar_.count(ad)) {
         std::string yeni;
@@ -165,7 +180,7 @@ void Form::geri_al(std::size_t kok_sayisi)
     }
 }
 
-void Form::varsayilanlari_ekle(Kopyaci& k)
+void Form::varsayilanlari_ekle(Kopyaci& k, const std::unordered_map<int, int>& harita)
 {
     pdf_obj* form = mu([&](fz_context* c) { return pdf_dict_get(c, katalog(c, k.tablo->belge()), PDF_NAME(AcroForm)); });
     if (!form)
@@ -180,6 +195,15 @@ void Form::varsayilanlari_ekle(Kopyaci& k)
     });
     if (da_.empty())
         da_ = metin(mu([&](fz_context* c) { return pdf_dict_get_text_string(c, form, PDF_NAME(DA)); }));
+    // The calculation order, for the fields that came along.
+    pdf_obj* sira = mu([&](fz_context* c) { return pdf_dict_gets(c, form, "CO"); });
+    const int n = mu([&](fz_context* c) { return pdf_array_len(c, sira); });
+    for (int i = 0; i < n; ++i) {
+        const int num = mu([&](fz_context* c) { return pdf_to_num(c, pdf_array_get(c, sira, i)); });
+        const auto it = harita.find(num);
+        if (it != harita.end() && std::find(hesap_sirasi_.begin(), hesap_sirasi_.end(), it->second) == hesap_sirasi_.end())
+            hesap_sirasi_.push_back(it->second);
+    }
 }
 
 void Form::yaz()
@@ -207,6 +231,15 @@ void Form::yaz()
             pdf_dict_put_text_string(c, form, PDF_NAME(DA), da_.c_str());
         if (gorunum_gerekli_)
             pdf_dict_puts(c, form, "NeedAppearances", PDF_TRUE);
+        if (!hesap_sirasi_.empty()) {
+            pdf_obj* sira = pdf_dict_gets(c, form, "CO");
+            if (!pdf_is_array(c, sira)) {
+                sira = pdf_new_array(c, hedef_, static_cast<int>(hesap_sirasi_.size()));
+                pdf_dict_puts_drop(c, form, "CO", sira);
+            }
+            for (int num : hesap_sirasi_)
+                pdf_array_push_drop(c, sira, pdf_new_indirect(c, hedef_, num, 0));
+        }
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Inside the page copy: the output's form (kopya_alan.cpp), bookmarks
-// (kopya_yer_imi.cpp) and destinations, shared by kopya.cpp and its helpers.
+// (kopya_yer_imi.cpp), destinations (kopya_hedef.cpp) and what belongs to the
+// document rather than to a page (kopya_belge.cpp), shared by kopya.cpp and its
+// helpers.
 
 #include "pdf/kopya_nesne.hpp"
 #include "pdf/opak.hpp"
@@ -38,14 +40,17 @@ public:
     // Takes note of the fields the target has already.
     explicit Form(pdf_document* hedef);
 
-    // Hooks the copied widget `hedef_widget` (copied from `kaynak_widget` without
-    // /Parent) into its field. `harita` holds the field nodes copied so far for
-    // this copy of the source: source number -> target number.
-    void widget_bagla(Kopyaci& k, std::unordered_map<int, int>& harita, pdf_obj* kaynak_widget, int hedef_widget);
+    // Hooks the copied widget `hedef_widget` (copied from `kaynak_widget`, number
+    // `kaynak_num`, without /Parent) into its field. `harita` holds the fields
+    // copied so far for this copy of the source: source number -> target number.
+    // A top-level field that has no default appearance or quadding of its own
+    // gets its source's (/AcroForm /DA and /Q): another source's would not draw it.
+    void widget_bagla(Kopyaci& k, std::unordered_map<int, int>& harita, pdf_obj* kaynak_widget, int kaynak_num,
+                      int hedef_widget);
 
-    // Adds the source's default resources, appearance string and
-    // NeedAppearances to the output's; for a source whose widgets were copied.
-    void varsayilanlari_ekle(Kopyaci& k);
+    // Adds the source's default resources, NeedAppearances and calculation order
+    // (/CO, through `harita`) to the output's; for a source whose widgets were copied.
+    void varsayilanlari_ekle(Kopyaci& k, const std::unordered_map<int, int>& harita);
 
     // The number of top-level fields added so far, and taking back those added
     // after a given count (a source whose copy failed).
@@ -57,7 +62,7 @@ public:
 
 private:
     int dugum_kopyala(Kopyaci& k, std::unordered_map<int, int>& harita, pdf_obj* kaynak_dugum);
-    void kok_ekle(int num);
+    void kok_ekle(Kopyaci& k, int num);
 
     pdf_document* hedef_;
     std::set<std::string> adlar_;               // top-level names taken in the output
@@ -65,6 +70,62 @@ private:
     Opak<pdf_obj> dr_;                          // default resources, in the target
     std::string da_;                            // default appearance string
     bool gorunum_gerekli_ = false;              // NeedAppearances
+    std::vector<int> hesap_sirasi_;             // /CO: target field numbers
+};
+
+// A page's label as a reader shows it: numbering style (/S: D, R, r, A, a; empty:
+// no number), prefix (/P, as stored), number.
+struct Etiket {
+    std::string stil;
+    std::string onek;
+    int numara = 1;
+    bool var = false; // false: the page has no label, and a reader numbers it itself
+};
+
+// The labels of pages 0 .. sayfa_sayisi-1 of a document; empty when it has no
+// /PageLabels.
+std::vector<Etiket> etiketleri_oku(pdf_document* belge, int sayfa_sayisi);
+
+// What belongs to the document rather than to a page: optional content (layers
+// and which of them show), embedded files and page labels. Each source adds its
+// own; yaz() writes them merged with what the target had.
+class BelgeDuzeyi {
+public:
+    explicit BelgeDuzeyi(pdf_document* hedef);
+    ~BelgeDuzeyi();
+    BelgeDuzeyi(const BelgeDuzeyi&) = delete;
+    BelgeDuzeyi& operator=(const BelgeDuzeyi&) = delete;
+
+    // The source's layers and their default state; and, the first time `kimlik`
+    // comes, its embedded files (a name taken already gets "_2", "_3", …).
+    void kaynak_ekle(Kopyaci& k, const std::string& kimlik);
+    // The label of the page just appended to the target.
+    void sayfa_eklendi(Etiket e) { etiketler_.push_back(std::move(e)); }
+
+    struct Durum {
+        std::size_t katman, ek, etiket;
+    };
+    Durum durum() const;
+    void geri_al(const Durum& d);
+
+    void yaz();
+
+private:
+    struct Katmanlar;
+    struct Ek {
+        std::string ad;
+        Opak<pdf_obj> deger;
+    };
+    void katmanlari_oku(pdf_document* belge, Kopyaci* k);
+
+    pdf_document* hedef_;
+    std::vector<Katmanlar> katmanlar_;
+    std::vector<Ek> ekler_;
+    std::set<std::string> ek_adlari_;
+    std::set<std::string> eki_gelenler_; // kimlik of sources whose files came
+    std::vector<Etiket> etiketler_;      // one per page of the target, in order
+    bool katman_vardi_ = false;    // the target had /OCProperties
+    std::size_t ilk_ek_sayisi_ = 0; // the target's own embedded files
 };
 
 // One bookmark read from a source, with its page resolved and everything else it

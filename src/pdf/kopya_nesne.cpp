@@ -14,6 +14,11 @@ int nesne_no(fz_context* c, pdf_obj* o)
 
 } // namespace
 
+bool yapi_anahtari(fz_context* c, pdf_obj* anahtar)
+{
+    return pdf_name_eq(c, anahtar, PDF_NAME(StructParent)) || pdf_name_eq(c, anahtar, PDF_NAME(StructParents));
+}
+
 KaynakTablosu::KaynakTablosu(pdf_document* kaynak)
 {
     belge_ = mu([&](fz_context* c) { return pdf_keep_document(c, kaynak); });
@@ -28,45 +33,62 @@ KaynakTablosu::KaynakTablosu(pdf_document* kaynak)
         // borrowed from the objects that list them, which the document keeps.
         std::vector<pdf_obj*> yigin(n + 1);
         std::vector<int> siradaki(n + 1);
-        const int bulunan = mu([&](fz_context* c) {
+        // The page tree as MuPDF's lookup counts it: a /Pages node (its /Type says
+        // so, or without a /Type it has /Kids) stands for as many pages as its
+        // /Count says, whatever its leaves; a leaf past those counts is no page.
+        std::vector<int> kalan(n + 1);
+        const bool tutarli = mu([&](fz_context* c) {
             pdf_obj* katalog = pdf_dict_get(c, pdf_trailer(c, belge_), PDF_NAME(Root));
             tur_yaz(nesne_no(c, katalog), Tur::agac);
-            // The page tree in page order, as MuPDF counts it: a node with /Kids
-            // that is not a /Page holds pages, anything else is one.
             int sayfa = 0;
             int ust = 0;
             yigin[ust] = pdf_dict_get(c, katalog, PDF_NAME(Pages));
+            kalan[ust] = sayfa_sayisi;
             siradaki[ust++] = 0;
             tur_yaz(nesne_no(c, yigin[0]), Tur::agac);
             while (ust > 0) {
                 pdf_obj* cocuklar = pdf_dict_get(c, yigin[ust - 1], PDF_NAME(Kids));
                 const int i = siradaki[ust - 1]++;
                 if (i >= pdf_array_len(c, cocuklar)) {
+                    if (kalan[ust - 1] > 0)
+                        return 0; // fewer pages than the counts promise
                     --ust;
                     continue;
                 }
                 pdf_obj* cocuk = pdf_array_get(c, cocuklar, i);
                 const int num = pdf_to_num(c, cocuk);
-                if (num <= 0 || num >= n || tur_[num] != Tur::sade)
-                    continue; // not an object of its own, or met before: a loop
                 pdf_obj* tur = pdf_dict_get(c, cocuk, PDF_NAME(Type));
-                if (!pdf_name_eq(c, tur, PDF_NAME(Page)) && pdf_is_array(c, pdf_dict_get(c, cocuk, PDF_NAME(Kids)))) {
+                const bool dugum = tur ? pdf_name_eq(c, tur, PDF_NAME(Pages))
+                                       : pdf_is_array(c, pdf_dict_get(c, cocuk, PDF_NAME(Kids)));
+                if (kalan[ust - 1] == 0) {
+                    // Past the counts: neither copied as a page nor followed.
+                    if (num > 0 && num < n && tur_[num] == Tur::sade)
+                        tur_yaz(num, Tur::agac);
+                    continue;
+                }
+                if (num <= 0 || num >= n || (tur_[num] != Tur::sade && !(tur_[num] == Tur::sayfa && !dugum)))
+                    return 0; // not an object of its own, or a node met twice
+                if (dugum) {
+                    const int al = std::clamp(pdf_dict_get_int(c, cocuk, PDF_NAME(Count)), 0, kalan[ust - 1]);
+                    kalan[ust - 1] -= al;
                     tur_yaz(num, Tur::agac);
+                    if (ust > n)
+                        return 0;
                     yigin[ust] = cocuk;
+                    kalan[ust] = al;
                     siradaki[ust++] = 0;
-                } else if (sayfa < sayfa_sayisi) {
-                    tur_yaz(num, Tur::sayfa, sayfa);
-                    sayfalar_[sayfa++] = num;
                 } else {
-                    tur_yaz(num, Tur::agac); // a leaf past the count: no page to copy, nothing to follow
+                    if (tur_[num] != Tur::sayfa) // a page listed twice keeps its first place
+                        tur_yaz(num, Tur::sayfa, sayfa);
+                    sayfalar_[sayfa++] = num;
+                    --kalan[ust - 1];
                 }
             }
-            return sayfa;
+            return 1;
         });
-        if (bulunan != sayfa_sayisi) {
-            // A tree whose counts disagree with its leaves: take MuPDF's own lookup,
-            // page by page, so page numbers mean what they mean everywhere else.
-            // The leaves found stay out of reach (never copied as plain objects).
+        if (!tutarli) {
+            // A tree whose counts its leaves cannot keep: MuPDF's own lookup, page by
+            // page, so page numbers mean what they mean everywhere else.
             for (int num = 0; num < n; ++num)
                 if (tur_[num] == Tur::sayfa)
                     tur_yaz(num, Tur::agac);
@@ -114,6 +136,20 @@ KaynakTablosu::~KaynakTablosu()
     BelgeTutamak birak(belge_);
 }
 
+bool KaynakTablosu::buyut(int n) noexcept
+{
+    if (n <= uzunluk())
+        return true;
+    try {
+        tur_.resize(n, Tur::sade);
+        sayfa_no_.resize(n, -1);
+        kopyalar.resize(n, 0);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 pdf_obj* KaynakTablosu::sayfa_nesnesi(fz_context* c, int sayfa) const
 {
     if (sayfa < 0 || sayfa >= sayfa_sayisi_)
@@ -136,8 +172,10 @@ namespace {
 
 pdf_obj* dolayli_kopyala(fz_context* c, Kopyaci* k, pdf_obj* ref)
 {
-    const KaynakTablosu& t = *k->tablo;
+    KaynakTablosu& t = *k->tablo;
     const int num = pdf_to_num(c, ref);
+    if (num >= t.uzunluk() && num < pdf_xref_len(c, t.belge()) && !t.buyut(pdf_xref_len(c, t.belge())))
+        fz_throw(c, FZ_ERROR_MEMORY, "out of memory");
     if (num <= 0 || num >= t.uzunluk())
         return nullptr; // a reference to nothing stays nothing
     switch (t.tur(num)) {
@@ -157,14 +195,20 @@ pdf_obj* dolayli_kopyala(fz_context* c, Kopyaci* k, pdf_obj* ref)
     case Tur::sade:
         break;
     }
-    if (k->kopyalar[num])
-        return pdf_new_indirect(c, k->hedef, k->kopyalar[num], 0);
+    if (t.kopyalar[num])
+        return pdf_new_indirect(c, k->hedef, t.kopyalar[num], 0);
 
     // The slot is taken before the object is copied, so a reference back to it
     // (a loop) finds it.
     const int yeni = pdf_create_object(c, k->hedef);
-    k->kopyalar[num] = yeni;
-    pdf_obj* kopya = nesne_kopyala(c, k, pdf_resolve_indirect(c, ref));
+    t.kopyalar[num] = yeni;
+    // Held while it is copied: an object loaded below it may make MuPDF repair
+    // the source, which drops the objects it had loaded.
+    pdf_obj* kaynak = pdf_keep_obj(c, pdf_resolve_indirect(c, ref));
+    pdf_obj* kopya = nullptr;
+    fz_try(c) { kopya = nesne_kopyala(c, k, kaynak); }
+    fz_always(c) { pdf_drop_obj(c, kaynak); }
+    fz_catch(c) { fz_rethrow(c); }
     pdf_obj* yeni_ref = nullptr;
     fz_var(yeni_ref);
     fz_try(c)
@@ -201,9 +245,12 @@ pdf_obj* nesne_kopyala(fz_context* c, Kopyaci* k, pdf_obj* nesne)
         fz_try(c)
         {
             for (int i = 0; i < n; ++i) {
+                pdf_obj* anahtar = pdf_dict_get_key(c, nesne, i);
+                if (yapi_anahtari(c, anahtar))
+                    continue;
                 pdf_obj* deger = nesne_kopyala(c, k, pdf_dict_get_val(c, nesne, i));
                 if (deger)
-                    pdf_dict_put_drop(c, sozluk, pdf_dict_get_key(c, nesne, i), deger);
+                    pdf_dict_put_drop(c, sozluk, anahtar, deger);
             }
         }
         fz_catch(c)
@@ -242,6 +289,7 @@ int not_kopyala(fz_context* c, Kopyaci* k, pdf_obj* ref)
     pdf_obj* kaynak = pdf_resolve_indirect(c, ref);
     if (!pdf_is_dict(c, kaynak) || k->not_sayisi == k->not_kapasite)
         return 0;
+    kaynak = pdf_keep_obj(c, kaynak); // held: see dolayli_kopyala
     const int yeni = pdf_create_object(c, k->hedef);
     k->not_kaynak[k->not_sayisi] = num;
     k->not_hedef[k->not_sayisi] = yeni;
@@ -256,7 +304,8 @@ int not_kopyala(fz_context* c, Kopyaci* k, pdf_obj* ref)
     {
         for (int i = 0; i < n; ++i) {
             pdf_obj* anahtar = pdf_dict_get_key(c, kaynak, i);
-            if (pdf_name_eq(c, anahtar, PDF_NAME(P)) || (widget && pdf_name_eq(c, anahtar, PDF_NAME(Parent))))
+            if (pdf_name_eq(c, anahtar, PDF_NAME(P)) || (widget && pdf_name_eq(c, anahtar, PDF_NAME(Parent))) ||
+                yapi_anahtari(c, anahtar))
                 continue;
             pdf_obj* deger = nesne_kopyala(c, k, pdf_dict_get_val(c, kaynak, i));
             if (deger)
@@ -264,7 +313,11 @@ int not_kopyala(fz_context* c, Kopyaci* k, pdf_obj* ref)
         }
         pdf_update_object(c, k->hedef, yeni, sozluk);
     }
-    fz_always(c) { pdf_drop_obj(c, sozluk); }
+    fz_always(c)
+    {
+        pdf_drop_obj(c, sozluk);
+        pdf_drop_obj(c, kaynak);
+    }
     fz_catch(c) { fz_rethrow(c); }
     return yeni;
 }

@@ -28,9 +28,14 @@ enum class Tur : std::uint8_t {
     alan,   // a form field that is not itself a widget (copied by kopya_alan.cpp)
 };
 
-// One opened source, read once: its page tree walked in page order (MuPDF's own
-// lookup walks the tree for every page), its annotations and field nodes. Holds a
-// reference to the document until dropped.
+// One opened source, read once: its page tree walked in page order as MuPDF's own
+// lookup counts it (which walks the tree for every page), its annotations and
+// field nodes. Holds a reference to the document until dropped.
+//
+// MuPDF repairs a damaged source on its own when an object it loads is not where
+// the cross-reference table says; the repair may find objects numbered past the
+// table's old end. The table grows with the document (buyut), so such an object
+// is copied like any other.
 class KaynakTablosu {
 public:
     explicit KaynakTablosu(pdf_document* kaynak);
@@ -41,6 +46,9 @@ public:
     pdf_document* belge() const noexcept { return belge_; }
     int sayfa_sayisi() const noexcept { return sayfa_sayisi_; }
     int uzunluk() const noexcept { return static_cast<int>(tur_.size()); }
+    // Makes room for object numbers below `n`; false when memory ran out. Never
+    // throws, so the copy can call it inside fz_try.
+    bool buyut(int n) noexcept;
     Tur tur(int num) const noexcept { return num > 0 && num < uzunluk() ? tur_[num] : Tur::sade; }
     // The page index of a page object, or of the page an annotation sits on; -1 otherwise.
     int sayfa_no(int num) const noexcept { return num > 0 && num < uzunluk() ? sayfa_no_[num] : -1; }
@@ -65,8 +73,7 @@ public:
 // one fz_try, where nothing may allocate through C++ or need a destructor; every
 // array is sized before the call.
 struct Kopyaci {
-    const KaynakTablosu* tablo;
-    int* kopyalar;            // tablo->kopyalar.data()
+    KaynakTablosu* tablo;     // its kopyalar grow with the source (buyut)
     pdf_document* hedef;
     const int* hedef_sayfalari; // source page index -> target page object number (0: not copied)
     int sayfa = -1;           // the page whose annotations may be copied now, -1: none
@@ -77,15 +84,19 @@ struct Kopyaci {
     int not_kapasite = 0;
 
     Kopyaci(KaynakTablosu& t, pdf_document* h, const int* hs)
-        : tablo(&t), kopyalar(t.kopyalar.data()), hedef(h), hedef_sayfalari(hs) {}
+        : tablo(&t), hedef(h), hedef_sayfalari(hs) {}
 };
 
 // A new reference to the copy of `nesne` in the target, or nullptr when it stands
 // for something left out (a page not copied, the page tree, a field node, an
 // annotation of another page). Arrays keep their length (a left-out element
-// becomes null); dictionaries drop the key. Runs MuPDF calls only: call it inside
+// becomes null); dictionaries drop the key. The structure tree is not carried,
+// so /StructParent and /StructParents are dropped: no key points at nothing. Runs MuPDF calls only: call it inside
 // mu(). Throws MuPDF errors.
 pdf_obj* nesne_kopyala(fz_context* c, Kopyaci* k, pdf_obj* nesne);
+
+// /StructParent or /StructParents: a key into the structure tree, which stays behind.
+bool yapi_anahtari(fz_context* c, pdf_obj* anahtar);
 
 // The annotation `ref` of the page k->sayfa, copied or found among the page's
 // copies: its target number, 0 when it cannot be copied. The copy has no /P, and

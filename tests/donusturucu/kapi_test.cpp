@@ -5,6 +5,7 @@
 #include "bozuk_pdf.hpp"
 #include "fikstur.hpp"
 #include "ortak/dosya.hpp"
+#include "pdf/sayfa_agaci.hpp"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,26 @@ TEST_F(Kapi, BozukPdflerReddedilir)
         if (m.starts_with(onek)) {
             EXPECT_GT(m.size(), onek.size()) << "the cause follows: " << m;
         }
+        EXPECT_EQ(test::dosya_oku(yol), once);
+    }
+    EXPECT_TRUE(fs::is_empty(gecici.yol()));
+}
+
+// What MuPDF cannot open but qpdf repairs passes the door from its repaired
+// copy: the caller's own path comes back, the file itself unchanged.
+TEST_F(Kapi, OnarilabilirPdfOnarilarakKabulEdilir)
+{
+    for (const test::OnarilabilirPdf& o : test::onarilabilir_pdfler()) {
+        SCOPED_TRACE(o.ad);
+        const fs::path yol = kaynaklar / o.ad;
+        o.yaz(yol);
+        const std::string once = test::dosya_oku(yol);
+        EXPECT_THROW(pdf::sayfa_agacini_dogrula(pdf::Belge::ac(yol)), pdf::PdfHatasi); // MuPDF alone
+        const pdf::Belge b = Donusturucu::pdf_dogrula(yol);
+        EXPECT_TRUE(b.onarilarak_acildi());
+        EXPECT_EQ(b.sayfa_sayisi(), 1);
+        EXPECT_FLOAT_EQ(b.sinir(0).en(), 200);
+        EXPECT_EQ(donusturucu.pdf_yap(yol), yol);
         EXPECT_EQ(test::dosya_oku(yol), once);
     }
     EXPECT_TRUE(fs::is_empty(gecici.yol()));

@@ -184,3 +184,22 @@ TEST(BozukGirdi, YazilamayanHedefTurkceAdlandirilir)
     }
     EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
 }
+
+// A PDF that MuPDF cannot open but qpdf repairs: every subcommand takes it, says
+// on standard error that it was opened through the repair, and leaves it as it was.
+TEST(BozukGirdi, OnarilabilirPdfHerKomuttaOnarilarakAcilir)
+{
+    for (const OnarilabilirPdf& o : onarilabilir_pdfler()) {
+        for (const Komut& komut : komutlar) {
+            SCOPED_TRACE(std::string(o.ad) + " / " + komut.ad);
+            GeciciKlasor k;
+            pdf_yaz(k / "saglam.pdf", 2);
+            o.yaz(k / o.ad);
+            const std::string once = dosya_oku(k / o.ad);
+            const SurecCiktisi c = motor_calistir(komut.argumanlar(utf8(k / o.ad), k.yol()));
+            EXPECT_EQ(c.cikis_kodu, 0) << c.cikti << c.hata_ciktisi;
+            EXPECT_NE(c.hata_ciktisi.find(std::string(o.ad) + ": onarılarak açıldı"), std::string::npos) << c.hata_ciktisi;
+            EXPECT_EQ(dosya_oku(k / o.ad), once);
+        }
+    }
+}

@@ -3,8 +3,11 @@
 
 #include "calistir.hpp"
 #include "fikstur.hpp"
+#include "program_calistir.hpp"
+#include "tasiyan_pdf.hpp"
 
 #include "ortak/dosya.hpp"
+#include "pdf/belge.hpp"
 
 #include <gtest/gtest.h>
 
@@ -96,4 +99,26 @@ TEST(MotorSayfalar, UymayanSecimHicbirSeyYazmaz)
         EXPECT_EQ(klasordeki_dosyalar(k.yol()), once);
     }
     EXPECT_FALSE(fs::exists(k.yol().parent_path() / "x_001.pdf"));
+}
+
+// A pool built from a thousand one-page files, under an open-file limit far
+// below that: the merged save keeps only some of them open at once, and reopens
+// the first file when its page comes again at the end.
+TEST(MotorSayfalar, BinKaynakAzAcikDosyaSiniriylaBirlesir)
+{
+    GeciciKlasor k;
+    pdf_yaz(k / "tek.pdf", 1, "Tek");
+    std::vector<std::string> argumanlar = {"prlimit", "--nofile=64", "--", utf8(motor_yolu()), "sayfalar",
+                                           utf8(k / "c.pdf")};
+    for (int i = 0; i < 1000; ++i) {
+        const fs::path kaynak = k / ("s" + std::to_string(i) + ".pdf");
+        fs::copy_file(k / "tek.pdf", kaynak);
+        argumanlar.push_back(utf8(kaynak));
+    }
+    argumanlar.push_back(utf8(k / "s0.pdf"));
+    const SurecCiktisi c = program_calistir(argumanlar);
+    EXPECT_EQ(c.cikis_kodu, 0) << c.hata_ciktisi;
+    EXPECT_EQ(c.cikti, "1001\n");
+    EXPECT_EQ(pdf::Belge::ac(k / "c.pdf").sayfa_sayisi(), 1001);
+    EXPECT_EQ(qpdf_denetle(k / "c.pdf"), "");
 }

@@ -212,6 +212,24 @@ TEST(KucukResimServisi, SayfaOlculeriSirayla)
     EXPECT_ANY_THROW(o.servis->sayfa_olculeri(k / "bozuk.pdf"));
 }
 
+// More files than the bound: the one used longest ago is closed, and its pages
+// are still measured and drawn (it opens again).
+TEST(KucukResimServisi, AcikBelgeSayisiSinirliEnEskisiKapanirGerekinceYenidenAcilir)
+{
+    GeciciKlasor k;
+    pdf_yaz(k / "tek.pdf", {{300, 500, "Tek", 0}});
+    Ortam o;
+    const std::size_t n = KucukResimServisi::ACIK_BELGE_SINIRI + 8;
+    for (std::size_t i = 0; i < n; ++i) {
+        const fs::path yol = k / ("s" + std::to_string(i) + ".pdf");
+        fs::copy_file(k / "tek.pdf", yol);
+        EXPECT_EQ(o.servis->sayfa_olculeri(yol), (std::vector<SayfaOlcusu>{{300, 500}}));
+        EXPECT_LE(o.servis->acik_belge_sayisi(), KucukResimServisi::ACIK_BELGE_SINIRI);
+    }
+    EXPECT_EQ(o.servis->render(k / "s0.pdf", 0, 0, 100, 100).size(), QSize(60, 100));
+    EXPECT_EQ(o.servis->acik_belge_sayisi(), KucukResimServisi::ACIK_BELGE_SINIRI);
+}
+
 TEST(KucukResimServisi, AyniAnahtarinIkinciIstegiIlkininYerineGecer)
 {
     GeciciKlasor k;

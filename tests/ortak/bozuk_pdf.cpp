@@ -142,4 +142,23 @@ const std::vector<BozukPdf>& bozuk_pdfler()
     return tablo;
 }
 
+const std::vector<OnarilabilirPdf>& onarilabilir_pdfler()
+{
+    static const std::vector<OnarilabilirPdf> tablo = {
+        // The version line goes on into "2 0 obj": MuPDF takes that for the page
+        // tree's object and finds no page tree; qpdf finds the real one.
+        {"bozuk_surum.pdf",
+         [](const fs::path& h) {
+             std::string pdf = elle_pdf({KATALOG, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R >>",
+                                         "<< /Length 27 >>\nstream\n1 0 0 rg 20 20 100 100 re f\nendstream"});
+             // The table's offsets now fall 8 bytes short, so MuPDF rebuilds it
+             // by scanning, and meets the stale "2 0 obj" first.
+             pdf.replace(0, 8, "%PDF-1.4 2 0 obj");
+             dosya_yaz(h, pdf);
+         }},
+    };
+    return tablo;
+}
+
 } // namespace nurvela::test

@@ -30,4 +30,16 @@ struct BozukPdf {
 // page without a MediaBox, a page object that is missing, a text file named .pdf.
 const std::vector<BozukPdf>& bozuk_pdfler();
 
+// Damaged files that MuPDF 1.21 cannot open as they are and qpdf repairs: each a
+// one-page PDF of 200 x 200 points with a red square, damaged as its name says.
+// (MuPDF rebuilds most damage on its own: an xref that loops, an indirect /Size,
+// an object left out of the table, an object stream that names itself, all
+// tried, all open. What defeats it is a stale object where its repair looks
+// first.)
+struct OnarilabilirPdf {
+    const char* ad;
+    void (*yaz)(const std::filesystem::path& hedef);
+};
+const std::vector<OnarilabilirPdf>& onarilabilir_pdfler();
+
 } // namespace nurvela::test

@@ -3,7 +3,7 @@
 // through the program's own child-process runner: an argument list, never a shell
 // line, so no file name is ever read as a command, and a time limit.
 
-#include "donusturucu/ofis/surec.hpp"
+#include "ortak/surec.hpp"
 
 #include <string>
 #include <vector>

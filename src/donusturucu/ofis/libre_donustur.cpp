@@ -1,6 +1,6 @@
 #include "donusturucu/ofis/libre_donustur.hpp"
 
-#include "donusturucu/ofis/surec.hpp"
+#include "ortak/surec.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/utf8.hpp"
 

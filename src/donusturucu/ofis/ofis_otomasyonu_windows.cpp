@@ -6,7 +6,7 @@
 
 #include "donusturucu/ofis/ofis_otomasyonu.hpp"
 
-#include "donusturucu/ofis/genis_metin.hpp"
+#include "ortak/genis_metin.hpp"
 
 #include <windows.h>
 #include <oleauto.h>

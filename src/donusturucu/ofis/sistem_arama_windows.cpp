@@ -3,7 +3,7 @@
 
 #include "donusturucu/ofis/sistem_arama.hpp"
 
-#include "donusturucu/ofis/genis_metin.hpp"
+#include "ortak/genis_metin.hpp"
 
 #include <windows.h>
 

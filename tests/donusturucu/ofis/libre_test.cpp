@@ -4,7 +4,7 @@
 
 #include "donusturucu/ofis/libre_donustur.hpp"
 #include "donusturucu/ofis/libreoffice_bul.hpp"
-#include "donusturucu/ofis/surec.hpp"
+#include "ortak/surec.hpp"
 
 #include "araclar.hpp"
 

@@ -10,7 +10,7 @@
 #include "donusturucu/donusturucu.hpp"
 #include "donusturucu/ofis/libre_donustur.hpp"
 #include "donusturucu/ofis/libreoffice_bul.hpp"
-#include "donusturucu/ofis/surec.hpp"
+#include "ortak/surec.hpp"
 #include "pdf/belge.hpp"
 
 #include "fikstur.hpp"

@@ -1,7 +1,7 @@
 // The child-process runner's own parts beyond LibreOffice: the exit status, the
 // working folder and the environment a caller gives the program.
 
-#include "donusturucu/ofis/surec.hpp"
+#include "ortak/surec.hpp"
 
 #include "araclar.hpp"
 

@@ -3,7 +3,7 @@
 // launcher starts the real program as its child, and neither heeds SIGTERM when
 // it hangs).
 
-#include "donusturucu/ofis/surec.hpp"
+#include "ortak/surec.hpp"
 
 #include <algorithm>
 #include <cerrno>

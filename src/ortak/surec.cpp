@@ -1,6 +1,6 @@
 // What the POSIX and Windows child-process sources share.
 
-#include "donusturucu/ofis/surec.hpp"
+#include "ortak/surec.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "donusturucu/ofis/genis_metin.hpp"
+#include "ortak/genis_metin.hpp"
 
 #include <windows.h>
 

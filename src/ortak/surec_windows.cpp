@@ -3,9 +3,9 @@
 // the C runtime uses to split it again, and the process placed in a job object so
 // that a time-out ends everything it started (soffice.exe runs soffice.bin).
 
-#include "donusturucu/ofis/surec.hpp"
+#include "ortak/surec.hpp"
 
-#include "donusturucu/ofis/genis_metin.hpp"
+#include "ortak/genis_metin.hpp"
 
 #include <windows.h>
 
