@@ -672,7 +672,12 @@ TEST(AyirSayfasi, GizliPanelResimIstemezGosterilinceSekseniMilisaniyeSonraCizer)
     EXPECT_EQ(o->sayfa->_onizleme_btn->text(), "👁 Önizleme (kapalı)");
     EXPECT_FALSE(o->sayfa->_ayir_sag->isVisible());
     EXPECT_FALSE(o->kabuk.ayarlar()._ayar_oku("onizleme_acik", true));
+    // The pool, now wider, draws its thumbnails again at the new size first.
     dinlen(100);
+    ASSERT_TRUE(bekle([&] {
+        return !o->sayfa->_ayir_ciz_after.isActive() && o->hepsi_resimli() &&
+               o->sayfa->_servis->bekleyen_istek_sayisi() == 0;
+    }));
     const long long once = o->sayfa->_servis->cizilen_sayisi();
     o->sayfa->_ayir_onizle(1);
     dinlen(300);
