@@ -1,7 +1,9 @@
 #pragma once
 // The UI task queue: the only road from a background thread to a widget.
 // Any thread posts closures; the UI thread runs them every 30 ms, in posting
-// order, all of them in one pass (closures posted during the pass included).
+// order, all of them in one pass (closures posted during the pass included). A
+// closure posted into an empty queue also wakes the pump at once, so a result
+// reaches the screen without waiting for the next tick.
 
 #include "ortak/ui_kanali.hpp"
 
@@ -29,6 +31,9 @@ public:
     void _ui_queue_isle();
 
     bool zamanlayici_kurulu() const { return zamanlayici_.isActive(); }
+
+protected:
+    bool event(QEvent* olay) override;
 
 private:
     std::shared_ptr<detail::KuyrukCekirdegi> cekirdek_;

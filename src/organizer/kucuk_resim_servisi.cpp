@@ -113,10 +113,11 @@ struct KucukResimServisi::Cekirdek {
             pdf::sayfa_ciz(belge_al(yol), sayfa_no, olcu, [&](int en, int boy) {
                 if (en <= 0 || boy <= 0)
                     return pdf::RgbTampon{nullptr, en, boy, 0};
-                resim = QImage(en, boy, QImage::Format_RGB888);
+                // The layout the screen shows as it is: no conversion on the UI thread.
+                resim = QImage(en, boy, QImage::Format_RGB32);
                 if (resim.isNull())
                     throw std::bad_alloc();
-                return pdf::RgbTampon{resim.bits(), en, boy, resim.bytesPerLine()};
+                return pdf::RgbTampon{resim.bits(), en, boy, resim.bytesPerLine(), true};
             });
         }
         if (rotation % 360 != 0 && !resim.isNull())

@@ -41,7 +41,8 @@ public:
     static constexpr std::size_t ACIK_BELGE_SINIRI = 32;
 
     // Called on the UI thread with the request's key and the image: 8-bit RGB
-    // without alpha, or a null image when nothing was rendered (skipped or failed).
+    // without alpha (QImage::Format_RGB32, which the screen shows unconverted), or
+    // a null image when nothing was rendered (skipped or failed).
     using GeriCagir = std::function<void(const RenderAnahtari&, const QImage&)>;
     // Called on the worker just before rendering; false skips the request.
     using GecerliMi = std::function<bool()>;

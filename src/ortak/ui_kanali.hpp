@@ -18,6 +18,9 @@ struct KuyrukCekirdegi {
     std::mutex kilit;
     std::deque<Kapanis> gorevler;
     bool kapali = false;   // the pump is gone: later posts are dropped
+    // Called under `kilit` when a closure lands in an empty queue, so the pump can
+    // run at once rather than at its next tick; may be empty.
+    std::function<void()> uyandir;
 };
 } // namespace detail
 

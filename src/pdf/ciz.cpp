@@ -122,10 +122,14 @@ void tampona_ciz(const fz_rect& r, const Olcu& olcu, const TamponIste& iste, Cal
                         std::to_string(en) + "x" + std::to_string(boy));
     if (en == 0 || boy == 0)
         return;
-    if (!t.veri || t.adim < static_cast<std::ptrdiff_t>(en) * 3 || t.adim > INT_MAX)
+    const int bayt = t.dort_bayt ? 4 : 3;
+    if (!t.veri || t.adim < static_cast<std::ptrdiff_t>(en) * bayt || t.adim > INT_MAX)
         throw PdfHatasi("pixel buffer rows do not fit the page");
+    // Four bytes: blue first, and an alpha byte that the white ground makes 255
+    // and drawing over it keeps so.
     PikselTutamak p(mu([&](fz_context* c) {
-        return fz_new_pixmap_with_data(c, fz_device_rgb(c), en, boy, nullptr, 0, static_cast<int>(t.adim), t.veri);
+        return fz_new_pixmap_with_data(c, t.dort_bayt ? fz_device_bgr(c) : fz_device_rgb(c), en, boy, nullptr,
+                                       t.dort_bayt ? 1 : 0, static_cast<int>(t.adim), t.veri);
     }));
     p->x = kutu.x0;
     p->y = kutu.y0;

@@ -20,12 +20,16 @@ struct RgbGoruntu {
     std::vector<std::uint8_t> veri; // en * 3 bytes a row, rows top to bottom
 };
 
-// Pixels owned by the caller: 3 bytes a pixel, rows `adim` bytes apart (at least en * 3).
+// Pixels owned by the caller: 3 bytes a pixel (R, G, B), rows `adim` bytes apart (at
+// least en * 3). With `dort_bayt`, 4 bytes a pixel in the order B, G, R, 255: a
+// 32-bit 0xffRRGGBB on a little-endian machine, the layout a window system shows
+// without converting it (Qt's Format_RGB32).
 struct RgbTampon {
     std::uint8_t* veri = nullptr;
     int en = 0;
     int boy = 0;
     std::ptrdiff_t adim = 0;
+    bool dort_bayt = false;
 };
 
 // How large a page is drawn.

@@ -5,6 +5,8 @@
 #include "app/baslangic.hpp"
 #include "app/ui_kuyrugu.hpp"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -54,6 +56,19 @@ TEST(UiKuyrugu, KendiZamanlayicisiylaYenidenCalisirVeIsParcaciklarininSirasiniKo
         for (int i = 0; i < ADET; ++i)
             ASSERT_EQ(gelen[t][i], i);
     }
+}
+
+// A closure posted from a thread into an empty queue wakes the pump through the
+// event loop: delivering the posted events alone runs it, no tick needed.
+TEST(UiKuyrugu, BosKuyrugaGonderilenPompayiHemenUyandirir)
+{
+    UiKuyrugu kuyruk;
+    kuyruk._ui_queue_isle();
+    bool calisti = false;
+    std::thread([kanal = kuyruk.kanal(), &calisti] { kanal([&] { calisti = true; }); }).join();
+    EXPECT_FALSE(calisti);
+    QCoreApplication::sendPostedEvents(&kuyruk);
+    EXPECT_TRUE(calisti);
 }
 
 TEST(UiKuyrugu, KuyrukGittiktenSonraGonderilenSessizceDusulur)

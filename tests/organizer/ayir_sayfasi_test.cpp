@@ -204,7 +204,10 @@ TEST(AyirSayfasi, SutunSayisiSeciciVeCtrlTekerlek)
     }
     // "8" on the selector while at 8: nothing, no redraw.
     o.sayfa->_sutun_degistir(8);
-    bekle([] { return false; }, std::chrono::milliseconds(120));
+    ASSERT_TRUE(bekle([&] {
+        return o.sayfa->_ayir_hucre.first == izgara_hesapla(vp->width(), 8, 60).hw &&
+               !o.sayfa->_ayir_ciz_after.isActive();
+    }));
     QTest::mouseClick(o.sayfa->_sutun_secici->button(8), Qt::LeftButton);
     EXPECT_FALSE(o.sayfa->_ayir_ciz_after.isActive());
 
@@ -669,7 +672,12 @@ TEST(AyirSayfasi, GizliPanelResimIstemezGosterilinceSekseniMilisaniyeSonraCizer)
     EXPECT_EQ(o->sayfa->_onizleme_btn->text(), "👁 Önizleme (kapalı)");
     EXPECT_FALSE(o->sayfa->_ayir_sag->isVisible());
     EXPECT_FALSE(o->kabuk.ayarlar()._ayar_oku("onizleme_acik", true));
+    // The pool, now wider, draws its thumbnails again at the new size first.
     dinlen(100);
+    ASSERT_TRUE(bekle([&] {
+        return !o->sayfa->_ayir_ciz_after.isActive() && o->hepsi_resimli() &&
+               o->sayfa->_servis->bekleyen_istek_sayisi() == 0;
+    }));
     const long long once = o->sayfa->_servis->cizilen_sayisi();
     o->sayfa->_ayir_onizle(1);
     dinlen(300);

@@ -4,9 +4,13 @@
 
 #include "organizer/kucuk_resim_servisi.hpp"
 #include "pdf/belge.hpp"
+#include "pdf/kayit.hpp"
+#include "pdf/resim_sayfasi.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
 #include <QTransform>
 
 #include <atomic>
@@ -135,6 +139,30 @@ TEST(RenderZoom, KutuyaSigarSinirlarIcindeKalirCeyrekDonusteKenarlarDegisir)
     EXPECT_NEAR(render_zoom(900, 900, 0, 4000, 4000), 3.849, 5e-4);
 }
 
+// The colours come through as they are: red stays red (no channel swapped), white
+// stays white, the padding byte is opaque.
+TEST(KucukResimServisi, RenklerOlduguGibiGelir)
+{
+    GeciciKlasor k;
+    QImage kirmizi(64, 64, QImage::Format_RGB888);
+    kirmizi.fill(QColor(220, 20, 30));
+    QByteArray jpeg;
+    QBuffer tampon(&jpeg);
+    tampon.open(QIODevice::WriteOnly);
+    kirmizi.save(&tampon, "JPEG", 95);
+    pdf::Belge b = pdf::Belge::yeni();
+    pdf::jpeg_sayfasi_ekle(b, reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size(), 200, 100);
+    b.bos_sayfa_ekle(200, 100);
+    pdf::kaydet(b, k / "renk.pdf");
+    Ortam o;
+    const QColor ic = o.servis->render(k / "renk.pdf", 0, 0, 100, 100).pixelColor(50, 25);
+    EXPECT_NEAR(ic.red(), 220, 6);
+    EXPECT_NEAR(ic.green(), 20, 6);
+    EXPECT_NEAR(ic.blue(), 30, 6);
+    EXPECT_EQ(ic.alpha(), 255);
+    EXPECT_EQ(o.servis->render(k / "renk.pdf", 1, 90, 100, 100).pixelColor(5, 5), QColor(Qt::white));
+}
+
 TEST(KucukResimServisi, RenderBoyutlariDondurmeVeBicim)
 {
     GeciciKlasor k;
@@ -143,7 +171,7 @@ TEST(KucukResimServisi, RenderBoyutlariDondurmeVeBicim)
     KucukResimServisi& s = *o.servis;
 
     const QImage duz = s.render(k / "a.pdf", 0, 0, 224, 320);
-    EXPECT_EQ(duz.format(), QImage::Format_RGB888);
+    EXPECT_EQ(duz.format(), QImage::Format_RGB32);   // what the screen shows unconverted
     EXPECT_NEAR(duz.width(), 224, 1);
     EXPECT_NEAR(duz.height(), 317, 1);
 
