@@ -13,8 +13,8 @@
 // The images are independent: each is read under the document's lock, decoded,
 // scaled and encoded on every core, and written back under the lock.
 
-#include "donusturucu/alt_kume.hpp"
 #include "donusturucu/jpeg.hpp"
+#include "donusturucu/metin_modulu.hpp"
 #include "donusturucu/resim_modulu.hpp"
 #include "compress/ayni_dosya.hpp"
 #include "compress/kaynak.hpp"
@@ -156,9 +156,12 @@ void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesys
                 // left as it was
             }
         });
-    // Whole embedded fonts cut to the glyphs the pages draw; a failure leaves them whole.
+    // Whole embedded fonts cut to the glyphs the pages draw; a failure leaves them
+    // whole. The text module (HarfBuzz's subsetter) is loaded only for a font to cut.
     try {
-        pdf::gomulu_fontlari_kirp(belge, glif_alt_kumesi);
+        pdf::gomulu_fontlari_kirp(belge, [](std::string_view font, const std::vector<unsigned>& glifler) {
+            return metin_modulu().glif_alt_kume(font, glifler);
+        });
     } catch (const pdf::PdfHatasi&) {
     }
     hedefe_kaydet(belge, hedef);
