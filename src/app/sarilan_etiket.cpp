@@ -42,7 +42,7 @@ void uzun_sozcugu_bagla(QString& metin, const QFontMetricsF& olcu, int en)
 
 } // namespace
 
-QSize SarilanEtiket::diz(int en, QPainter* ressam, QPointF konum) const
+QSize SarilanEtiket::diz(int en, QPainter* ressam, QPointF konum, QStringList* satir_metinleri) const
 {
     QString metin = text();
     metin.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -60,11 +60,20 @@ QSize SarilanEtiket::diz(int en, QPainter* ressam, QPointF konum) const
         satir.setPosition(QPointF(0, y));
         y += satir.height();
         en_genis = std::max(en_genis, satir.naturalTextWidth());
+        if (satir_metinleri)
+            satir_metinleri->push_back(metin.mid(satir.textStart(), satir.textLength()));
     }
     dizgi.endLayout();
     if (ressam)
         dizgi.draw(ressam, konum);
     return {static_cast<int>(std::ceil(en_genis)), static_cast<int>(std::ceil(y))};
+}
+
+QStringList SarilanEtiket::satirlar(int en) const
+{
+    QStringList s;
+    diz(en, nullptr, {}, &s);
+    return s;
 }
 
 int SarilanEtiket::kenar_eni() const

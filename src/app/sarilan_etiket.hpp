@@ -18,14 +18,18 @@ public:
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int en) const override;
+    // The lines the text takes at `en` px, as drawn.
+    QStringList satirlar(int en) const;
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
 
 private:
     // Lays the text out in lines of at most `en` px (0: no limit) and draws it at
-    // `konum` when `ressam` is given; returns the size the lines take.
-    QSize diz(int en, class QPainter* ressam = nullptr, QPointF konum = {}) const;
+    // `konum` when `ressam` is given, and puts their texts in `satir_metinleri`
+    // when given; returns the size the lines take.
+    QSize diz(int en, class QPainter* ressam = nullptr, QPointF konum = {},
+              QStringList* satir_metinleri = nullptr) const;
     int kenar_eni() const;
     int kenar_boyu() const;
 

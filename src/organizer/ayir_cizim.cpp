@@ -143,10 +143,15 @@ void AyirSayfasi::_ayir_ciz(bool tam)
         const int y = hucre_konum(izgara_, idx).y;
         return y < alt && y + izgara_.hh > ust;
     };
+    // Handed over as one batch: a worker waiting for work would otherwise start on
+    // the first request, a cell outside the view, before the rest are there.
+    std::vector<KucukResimServisi::RenderIstegi> toplu;
     for (const bool gorunenler : {false, true})
         for (auto it = istenecek.rbegin(); it != istenecek.rend(); ++it)
             if (gorunur(*it) == gorunenler)
-                _ayir_thumb_iste(_ayir_verileri[static_cast<std::size_t>(*it)], *_ayir_slotlar.at(*it).anahtar);
+                if (auto i = thumb_istegi(_ayir_verileri[static_cast<std::size_t>(*it)], *_ayir_slotlar.at(*it).anahtar))
+                    toplu.push_back(std::move(*i));
+    _servis->istekler(std::move(toplu));
     _ayir_secim_etiket();
     odak_ciz();
 }
@@ -251,23 +256,33 @@ void AyirSayfasi::_ayir_secim_etiket()
 
 void AyirSayfasi::_ayir_thumb_iste(const SayfaKaydi& veri, const KucukResimAnahtari& anahtar)
 {
+    if (std::optional<KucukResimServisi::RenderIstegi> i = thumb_istegi(veri, anahtar)) {
+        std::vector<KucukResimServisi::RenderIstegi> tek;
+        tek.push_back(std::move(*i));
+        _servis->istekler(std::move(tek));
+    }
+}
+
+std::optional<KucukResimServisi::RenderIstegi> AyirSayfasi::thumb_istegi(const SayfaKaydi& veri,
+                                                                        const KucukResimAnahtari& anahtar)
+{
     const double simdi = saniye();
     if (const std::optional<double> t = _ayir_bekleyen->zaman(anahtar); t && simdi - *t < AYIR_ISTEK_ASIMI)
-        return;   // a request is on its way
+        return std::nullopt;   // a request is on its way
     _ayir_bekleyen->koy(anahtar, simdi);
     // The box in device pixels: sharp on a high-density screen.
     const double oran = anahtar.oran;
     const int gw = static_cast<int>(std::lround((izgara_.hw - 8) * oran));
     const int gh = static_cast<int>(std::lround((izgara_.hh - AYIR_ETIKET_H - 8) * oran));
     ++istenen_render_;
-    _servis->istek(
+    return KucukResimServisi::RenderIstegi{
         anahtar, veri.path, veri.page_index, veri.rotation, gw, gh,
         [sayfa = QPointer<AyirSayfasi>(this), nesil = nesil_](const RenderAnahtari& a, const QImage& gorsel) {
             // An answer to a request made before the pool was emptied lands nowhere.
             if (sayfa && sayfa->nesil_ == nesil)
                 sayfa->_ayir_thumb_geldi(std::get<KucukResimAnahtari>(a), gorsel);
         },
-        [bekleyen = _ayir_bekleyen, anahtar] { return bekleyen->var(anahtar); });
+        [bekleyen = _ayir_bekleyen, anahtar] { return bekleyen->var(anahtar); }};
 }
 
 void AyirSayfasi::_ayir_thumb_geldi(const KucukResimAnahtari& anahtar, const QImage& gorsel)
@@ -334,16 +349,21 @@ void AyirSayfasi::_ayir_nobetci()
         for (const auto& [idx, s] : _ayir_slotlar)
             if (s.anahtar)
                 goz.emplace_back(idx, *s.anahtar);
-        for (const auto& [idx, anahtar] : goz) {
+        // From the last cell to the first, in one batch: the first comes out on top.
+        std::vector<KucukResimServisi::RenderIstegi> toplu;
+        for (auto it = goz.rbegin(); it != goz.rend(); ++it) {
+            const auto& [idx, anahtar] = *it;
             if (_ayir_thumb.iceriyor(anahtar))
                 continue;
             if (const std::optional<double> t = _ayir_bekleyen->zaman(anahtar); t && simdi - *t < AYIR_ISTEK_ASIMI)
                 continue;
             if (idx >= 0 && idx < n) {
                 _ayir_bekleyen->sil(anahtar);
-                _ayir_thumb_iste(_ayir_verileri[static_cast<std::size_t>(idx)], anahtar);
+                if (auto i = thumb_istegi(_ayir_verileri[static_cast<std::size_t>(idx)], anahtar))
+                    toplu.push_back(std::move(*i));
             }
         }
+        _servis->istekler(std::move(toplu));
     } catch (...) {
         hata_gunlugune_yaz("Küçük resim nöbetçisi", std::current_exception());
     }

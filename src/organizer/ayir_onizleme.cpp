@@ -124,8 +124,10 @@ void AyirSayfasi::_onizleme_baslat(const SayfaKaydi& veri)
     const long long sayac = ++_ayir_onizleme_istek;
     if (!_onizleme_acik)
         return;
-    const int gw = std::max(200, _onizleme_kutu->width()) - 12;
-    const int gh = std::max(260, _onizleme_kutu->height()) - 12;
+    // The box as the layout gave it, whatever its size: a larger image would be cut
+    // off at the box's edges.
+    const int gw = std::max(16, _onizleme_kutu->width() - 12);
+    const int gh = std::max(16, _onizleme_kutu->height() - 12);
     onizleme_kutusu_ = _onizleme_kutu->size();
     // Rendered in device pixels and shown at the box's logical size: sharp on a
     // high-density screen.

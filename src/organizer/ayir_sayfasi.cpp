@@ -59,7 +59,9 @@ QPushButton* dugme(const QString& metin, int genislik, const QString& stil, QWid
     return d;
 }
 
-// The hint line: its items joined by bullets; an item's own spaces do not break.
+// The hint line: its items joined by bullets; a line breaks between items only:
+// an item's own spaces do not break, nor does a key name after its "/" or "+"
+// ("Ctrl/Shift+tık"), which would otherwise be a place to break.
 QString ipucu_metni()
 {
     const char* const ogeler[] = {"Tık = önizle",        "Çift tık = büyüt",    "Sürükle = taşı",
@@ -67,8 +69,12 @@ QString ipucu_metni()
                                   "Delete = sil",        "Ctrl+Z = geri al",    "Ctrl+Y = yinele",
                                   "Ctrl+tekerlek = yakınlaştır"};
     QStringList parcalar;
+    const QString baglac(QChar(0x2060));   // WORD JOINER
     for (const char* o : ogeler)
-        parcalar << QString::fromUtf8(o).replace(QLatin1Char(' '), QChar::Nbsp);
+        parcalar << QString::fromUtf8(o)
+                        .replace(QLatin1Char(' '), QChar::Nbsp)
+                        .replace(QLatin1Char('/'), QLatin1Char('/') + baglac)
+                        .replace(QLatin1Char('+'), QLatin1Char('+') + baglac);
     return parcalar.join(QStringLiteral("  •  "));
 }
 
@@ -129,6 +135,7 @@ void AyirSayfasi::_ayir_sayfasini_diz()
     sol->addSpacing(4);
     // Wrapped between its items on a narrow window, never inside one.
     auto* ipucu = new SarilanEtiket(ipucu_metni(), 0, sol_);
+    ipucu->setObjectName(QStringLiteral("ayir_ipucu"));
     ipucu->setFont(yazi_tipi(11));
     ipucu->setStyleSheet(yazi_rengi(u"#95A5A6"));
     sol->addWidget(ipucu);

@@ -109,6 +109,10 @@ public:
     void _ayir_stiller_tazele();
     void _ayir_secim_etiket();
     void _ayir_thumb_iste(const SayfaKaydi& veri, const KucukResimAnahtari& anahtar);
+    // The render request for a cell's thumbnail, counted as on its way; none when
+    // one is on its way already.
+    std::optional<KucukResimServisi::RenderIstegi> thumb_istegi(const SayfaKaydi& veri,
+                                                                const KucukResimAnahtari& anahtar);
     void _ayir_thumb_geldi(const KucukResimAnahtari& anahtar, const QImage& gorsel);
     static std::int64_t _ayir_thumb_bayt(const QPixmap& foto);
     void _ayir_thumb_dus(const KucukResimAnahtari& anahtar);

@@ -180,22 +180,31 @@ std::vector<SayfaOlcusu> KucukResimServisi::sayfa_olculeri(const fs::path& yol)
 void KucukResimServisi::istek(RenderAnahtari anahtar, fs::path yol, int sayfa_no, int rotation, int gw, int gh,
                               GeriCagir geri_cagir, GecerliMi gecerli_mi)
 {
-    if (c_->kapali)
+    std::vector<RenderIstegi> tek;
+    tek.push_back({std::move(anahtar), std::move(yol), sayfa_no, rotation, gw, gh, std::move(geri_cagir),
+                   std::move(gecerli_mi)});
+    istekler(std::move(tek));
+}
+
+void KucukResimServisi::istekler(std::vector<RenderIstegi> yeniler)
+{
+    if (c_->kapali || yeniler.empty())
         return;   // never served: the worker has ended or is ending
     std::deque<RenderIstegi> atilan;   // destroyed after the lock is released
     {
         std::lock_guard k(c_->kuyruk_kilit);
         auto& y = c_->yigin;
-        for (auto it = y.begin(); it != y.end();) {
-            if (it->anahtar == anahtar) {
-                atilan.push_back(std::move(*it));
-                it = y.erase(it);
-            } else {
-                ++it;
+        for (RenderIstegi& yeni : yeniler) {
+            for (auto it = y.begin(); it != y.end();) {
+                if (it->anahtar == yeni.anahtar) {
+                    atilan.push_back(std::move(*it));
+                    it = y.erase(it);
+                } else {
+                    ++it;
+                }
             }
+            y.push_back(std::move(yeni));
         }
-        y.push_back({std::move(anahtar), std::move(yol), sayfa_no, rotation, gw, gh, std::move(geri_cagir),
-                     std::move(gecerli_mi)});
         while (y.size() > YIGIN_SINIRI) {
             atilan.push_back(std::move(y.front()));
             y.pop_front();

@@ -73,6 +73,10 @@ public:
     // key; past YIGIN_SINIRI waiting requests the oldest are dropped unanswered.
     void istek(RenderAnahtari anahtar, std::filesystem::path yol, int sayfa_no, int rotation, int gw, int gh,
                GeriCagir geri_cagir, GecerliMi gecerli_mi = {});
+    // The requests of one redraw, queued as istek() would queue them one after the
+    // other, the last on top, but all at once: the worker never starts on one of
+    // them before the rest, which should come before it, are there.
+    void istekler(std::vector<RenderIstegi> yeniler);
 
     // Drops every waiting request unanswered.
     void kuyrugu_bosalt();

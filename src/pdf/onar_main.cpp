@@ -6,6 +6,7 @@
 // time is up. Exit status 0: CIKTI holds the result; 1: qpdf could not make it
 // (its account on standard error); 2: wrong arguments.
 
+#include "ortak/program_girisi.hpp"
 #include "pdf/onar_sinir.hpp"
 #include "pdf/qpdf_onar.hpp"
 #include "pdf/qpdf_sikilastir.hpp"
@@ -51,9 +52,7 @@ void yaz(const char* yol, const std::string& veri)
         throw std::runtime_error(std::string("cannot write ") + yol);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int onar(int argc, char** argv)
 {
     const bool sikilastir = argc == 7 && std::string_view(argv[1]) == "--sikilastir";
     if (argc != 6 + sikilastir) {
@@ -75,3 +74,7 @@ int main(int argc, char** argv)
     }
     return 1;
 }
+
+} // namespace
+
+NURVELA_PROGRAM_GIRISI(onar)

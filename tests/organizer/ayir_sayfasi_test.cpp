@@ -4,6 +4,7 @@
 #include "ayir_ortami.hpp"
 
 #include "app/baslangic.hpp"
+#include "app/sarilan_etiket.hpp"
 #include "organizer/ayir_sayfasi.hpp"
 #include "organizer/ayir_tuvali.hpp"
 #include "organizer/bos_sayfa.hpp"
@@ -14,7 +15,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QThread>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -87,6 +90,29 @@ TEST(AyirSayfasi, DuzenMetinleriVeBosHavuzYazisi)
         sutunlar << d->text() + (d->isChecked() ? "*" : "");
     EXPECT_EQ(sutunlar, (QStringList{"2", "3", "4*", "5", "6", "7", "8"}));
     EXPECT_EQ(o.sayfa->_ayir_onizleme_lbl->text(), "Bir sayfaya tıklayın");
+
+    // The hint line breaks between its items only, at every width an item fits in:
+    // never inside "Ctrl+Z" or after the "/" of "Ctrl/Shift+tık".
+    auto* ipucu = o.sayfa->findChild<SarilanEtiket*>(QStringLiteral("ayir_ipucu"));
+    ASSERT_NE(ipucu, nullptr);
+    const QString metin = ipucu->text();
+    int en_genis = 0;
+    for (const QString& oge : metin.split(QStringLiteral("  •  ")))
+        en_genis = std::max(en_genis, ipucu->fontMetrics().horizontalAdvance(oge) + 2);
+    int kirilan = 0;   // widths at which the line does break
+    QString bozuk;     // the first line that starts inside an item
+    for (int en = en_genis; en <= 1400 && bozuk.isEmpty(); en += 3) {
+        int bas = 0;
+        const QStringList satirlar = ipucu->satirlar(en);
+        kirilan += satirlar.size() > 1;
+        for (const QString& satir : satirlar) {
+            if (bas > 0 && metin[bas - 1] != QLatin1Char(' ') && bozuk.isEmpty())
+                bozuk = QStringLiteral("%1 px: %2").arg(en).arg(satir);
+            bas += static_cast<int>(satir.size());
+        }
+    }
+    EXPECT_EQ(bozuk, QString());
+    EXPECT_GT(kirilan, 0);
 
     // The tool bar keeps its buttons: at 1400 px the pane gives way to it.
     EXPECT_GE(o.sayfa->_ayir_tuval->parentWidget()->parentWidget()->width(),
@@ -305,6 +331,35 @@ TEST(AyirSayfasi, BekleyenHucreYalnizcaCerceveVeNumaraGosterir)
         return o.sayfa->_ayir_hucre.first != eski && o.hepsi_resimli();
     }));
     EXPECT_FALSE(eskisi_goruldu);
+}
+
+// A redraw hands its thumbnail requests to the worker as one batch: the first
+// image rendered is the top-left cell's, not that of a cell the worker happened
+// to find first while the rest were still being asked for.
+TEST(AyirSayfasi, CizimdenSonraIlkCizilenSolUstHucre)
+{
+    Ortam o;
+    o.yukle({o.pdf("a.pdf", 80)});
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    for (const int sutun : {5, 6, 7, 8, 3}) {
+        o.sayfa->_sutun_degistir(sutun);
+        const long long once = o.sayfa->_servis->cizilen_sayisi();
+        o.sayfa->_ayir_ciz_simdi();
+        ASSERT_FALSE(o.sayfa->_ayir_slotlar.at(0).resim->isVisible());
+        // The worker's first render of them, taken in before the next one is done.
+        QElapsedTimer saat;
+        saat.start();
+        while (o.sayfa->_servis->cizilen_sayisi() == once && saat.elapsed() < 5000)
+            QThread::usleep(100);
+        ASSERT_TRUE(bekle([&] {
+            for (const auto& [idx, s] : o.sayfa->_ayir_slotlar)
+                if (s.resim->isVisible())
+                    return true;
+            return false;
+        }));
+        EXPECT_TRUE(o.sayfa->_ayir_slotlar.at(0).resim->isVisible()) << sutun << " columns";
+        ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    }
 }
 
 TEST(AyirSayfasi, SutunDortBesDortOnbellektenGeriGelir)
@@ -1084,6 +1139,15 @@ TEST(AyirSayfasi, OnizlemePenceresiBasSonNumaraYuzdeVeBolmeBoyutu)
     ASSERT_TRUE(bekle([&] {
         return o.sayfa->_ayir_onizleme_lbl->pixmap().deviceIndependentSize().toSize().width() > en;
     }));
+    // Made small again, the window gets an image that fits the smaller box, not
+    // the large one cut off at its edges.
+    o.kabuk.pencere()->resize(1024, 640);
+    const auto sigar = [&] {
+        const QSize resim = o.sayfa->_ayir_onizleme_lbl->pixmap().deviceIndependentSize().toSize();
+        const QSize kutu = o.sayfa->_ayir_onizleme_lbl->size();
+        return resim.width() <= kutu.width() && resim.height() <= kutu.height();
+    };
+    EXPECT_TRUE(bekle(sigar));
 }
 
 // The column count is remembered.
