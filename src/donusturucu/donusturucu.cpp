@@ -3,10 +3,9 @@
 #include "donusturucu/kurulum.hpp"
 #include "donusturucu/uzantilar.hpp"
 #include "ortak/dosya.hpp"
+#include "ortak/harf_rakam.hpp"
 #include "ortak/tur_adi.hpp"
 #include "ortak/utf8.hpp"
-
-#include <glib.h>
 
 #include <chrono>
 #include <system_error>
@@ -115,7 +114,7 @@ fs::path Donusturucu::temp_yol(const fs::path& kaynak) const
 
     std::u32string temiz;
     for (char32_t c : utf8_coz(ad))
-        if (c == U' ' || c == U'_' || c == U'-' || (c != U'\uFFFD' && g_unichar_isalnum(c)))
+        if (c == U' ' || c == U'_' || c == U'-' || (c != U'\uFFFD' && harf_ya_da_rakam(c)))
             temiz.push_back(c);
     std::string isim = kes(utf8_yaz(temiz), 40);
     const auto bas = isim.find_first_not_of(' ');

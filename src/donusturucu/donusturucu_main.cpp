@@ -2,12 +2,15 @@
 // reports one line per file.
 
 #include "donusturucu/komut_satiri.hpp"
+#include "ortak/program_girisi.hpp"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv)
+namespace {
+
+int donusturucu(int argc, char** argv)
 {
     if (argc < 2) {
         std::fprintf(stderr, "Kullanım: donusturucu DOSYA...\n"
@@ -16,3 +19,7 @@ int main(int argc, char** argv)
     }
     return nurvela::donusturucu_komut_satiri(std::vector<std::string>(argv + 1, argv + argc), stdout);
 }
+
+} // namespace
+
+NURVELA_PROGRAM_GIRISI(donusturucu)

@@ -22,6 +22,27 @@ void resim_modulu_var_mi()
     modul_var_mi(YER, "Resim");
 }
 
+#elif defined(NURVELA_RESIMSIZ)
+
+namespace {
+
+[[noreturn]] void resim_kodu_yok()
+{
+    throw DonusumHatasi("Resim desteği yüklenemedi: bu derlemede resim kodu yok");
+}
+
+} // namespace
+
+const ResimModulu& resim_modulu()
+{
+    resim_kodu_yok();
+}
+
+void resim_modulu_var_mi()
+{
+    resim_kodu_yok();
+}
+
 #else
 
 const ResimModulu& resim_modulu()

@@ -4,6 +4,7 @@
 #include "motor/komutlar.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/hata_aciklama.hpp"
+#include "ortak/program_girisi.hpp"
 #include "ortak/sistem_hatasi.hpp"
 #include "ortak/surum.hpp"
 #include "pdf/onarim.hpp"
@@ -39,9 +40,7 @@ void onarimlari_bildir()
     });
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int motor(int argc, char** argv)
 {
     onarimlari_bildir();
     if (argc < 2 || std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help") {
@@ -82,3 +81,7 @@ int main(int argc, char** argv)
     kullanim_yaz(stderr);
     return 2;
 }
+
+} // namespace
+
+NURVELA_PROGRAM_GIRISI(motor)

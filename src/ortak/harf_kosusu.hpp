@@ -1,7 +1,8 @@
 #pragma once
-// Case-mapping tables committed as runs (scripts/buyuk_harf_tablosu,
-// scripts/kucuk_harf_tablosu): every step-th code unit from `ilk` to `son` maps to
-// itself + `fark`; a table is sorted by `ilk`.
+// Character tables committed as runs and ranges (scripts/buyuk_harf_tablosu,
+// scripts/kucuk_harf_tablosu, scripts/harf_rakam_tablosu). In a run every step-th
+// code unit from `ilk` to `son` maps to itself + `fark`; a range holds a property
+// from `ilk` to `son`. A table is sorted by `ilk`.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,6 +16,10 @@ struct HarfKosusu {
     Birim ilk, son;
     std::uint8_t adim;
     std::int32_t fark;
+};
+
+struct KodAraligi {
+    char32_t ilk, son;
 };
 
 // The element of a table sorted by `ilk` whose `ilk` is the last at or before
@@ -35,6 +40,14 @@ Birim kosuyla_esle(const HarfKosusu<Birim> (&kosular)[N], Birim c)
     if (!k || c > k->son || (c - k->ilk) % k->adim != 0)
         return c;
     return static_cast<Birim>(static_cast<std::int64_t>(c) + k->fark);
+}
+
+// Whether one of the ranges holds `c`.
+template <std::size_t N>
+bool aralikta(const KodAraligi (&araliklar)[N], char32_t c)
+{
+    const KodAraligi* a = son_baslayan(araliklar, c);
+    return a && c <= a->son;
 }
 
 } // namespace nurvela

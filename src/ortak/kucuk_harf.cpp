@@ -17,9 +17,7 @@ struct TamEsleme {
     char32_t kucuk[3]; // 0 after the last one
 };
 
-struct Aralik {
-    char32_t ilk, son;
-};
+using Aralik = KodAraligi;
 
 // Committed tables rather than a Unicode library: the mapping is fixed data, the
 // same under every locale, and the programs start without loading one.
@@ -29,21 +27,14 @@ constexpr char32_t BUYUK_SIGMA = U'\u03A3';
 constexpr char32_t SIGMA = U'\u03C3';
 constexpr char32_t SON_SIGMA = U'\u03C2';
 
-template <std::size_t N>
-bool icinde(const Aralik (&araliklar)[N], char32_t c)
-{
-    const Aralik* a = son_baslayan(araliklar, c);
-    return a && c <= a->son;
-}
-
 // Whether the nearest character after (or before) `i` that is not case-ignorable
 // is a cased one. A character that is both (U+0345) is skipped like the other
 // ignorable ones.
 bool harfe_komsu(std::u32string_view metin, std::size_t i, bool ileri)
 {
     while (ileri ? ++i < metin.size() : i-- > 0) {
-        if (!icinde(YOK_SAYILAN, metin[i]))
-            return icinde(HARFLI, metin[i]);
+        if (!aralikta(YOK_SAYILAN, metin[i]))
+            return aralikta(HARFLI, metin[i]);
     }
     return false;
 }

@@ -5,6 +5,7 @@
 // up. Exit status 0: CIKTI holds the repaired PDF; 1: qpdf could not repair it
 // (its account on standard error); 2: wrong arguments.
 
+#include "ortak/program_girisi.hpp"
 #include "pdf/onar_sinir.hpp"
 #include "pdf/qpdf_onar.hpp"
 
@@ -49,9 +50,7 @@ void yaz(const char* yol, const std::string& veri)
         throw std::runtime_error(std::string("cannot write ") + yol);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int onar(int argc, char** argv)
 {
     if (argc != 6) {
         std::fprintf(stderr, "Kullanım: nurvela-onar GIRDI CIKTI BELLEK SANIYE YAZMA\n");
@@ -68,3 +67,7 @@ int main(int argc, char** argv)
     }
     return 1;
 }
+
+} // namespace
+
+NURVELA_PROGRAM_GIRISI(onar)

@@ -349,6 +349,7 @@ TEST(NurvelaUI, ArkaPlanIsiSurerkenKapanincaPencereHemenGiderGeciciKlasorSilinir
     QCoreApplication::processEvents();
 }
 
+#ifndef _WIN32 // POSIX only: a shell-script stand-in for LibreOffice
 TEST(NurvelaUI, BirlestirmeYavasDonusumuBeklerkenKapaninPencereHemenGider)
 {
     AppdataKlasoru appdata;
@@ -376,3 +377,4 @@ TEST(NurvelaUI, BirlestirmeYavasDonusumuBeklerkenKapaninPencereHemenGider)
     // The abandoned job is still waiting; its later posts go nowhere.
     QCoreApplication::processEvents();
 }
+#endif

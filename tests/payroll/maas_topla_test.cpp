@@ -72,6 +72,7 @@ TEST(MaasTopla, CiktiKlasoruVeMaasHazirIcindekiKok)
     EXPECT_TRUE(_maas_dosya_topla(k / "yok").empty());
 }
 
+#ifndef _WIN32 // POSIX only: a folder's permissions taken away
 TEST(MaasTopla, KlasorBaglantisiIzlenmezOkunamayanAtlanir)
 {
     GeciciKlasor k;
@@ -88,6 +89,7 @@ TEST(MaasTopla, KlasorBaglantisiIzlenmezOkunamayanAtlanir)
         return;   // root reads any folder: only the link could be checked
     EXPECT_EQ(bulunan, std::vector<std::string>{"a.pdf"});
 }
+#endif
 
 } // namespace
 } // namespace nurvela::test

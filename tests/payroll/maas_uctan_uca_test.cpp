@@ -66,6 +66,7 @@ TEST(MaasUctanUca, MotorGunluguYazarCiktiYoksaBirDoner)
     EXPECT_EQ(program_calistir({NURVELA_MOTOR, "maas", (k / "bos").string()}).cikis_kodu, 2);
 }
 
+#ifndef _WIN32 // POSIX only: a shell-script stand-in for LibreOffice
 TEST(MaasUctanUca, OldurulenProgramdanSonraYenidenBaslayinceGeciciDosyaKalmaz)
 {
     // A run is killed outright while LibreOffice converts a Word document (a
@@ -127,6 +128,7 @@ TEST(MaasUctanUca, OldurulenProgramdanSonraYenidenBaslayinceGeciciDosyaKalmaz)
         ciktilar.push_back(g.path().filename().string());
     EXPECT_EQ(ciktilar, std::vector<std::string>{"TOPLU_Terfi.pdf"});
 }
+#endif
 
 } // namespace
 } // namespace nurvela::test

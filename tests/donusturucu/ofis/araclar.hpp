@@ -62,19 +62,26 @@ public:
     {
         if (const char* eski = std::getenv(ad))
             eski_ = eski;
-        ::setenv(ad, deger.c_str(), 1);
+        koy(ad, deger.c_str());
     }
-    ~OrtamDegiskeni()
-    {
-        if (eski_)
-            ::setenv(ad_, eski_->c_str(), 1);
-        else
-            ::unsetenv(ad_);
-    }
+    ~OrtamDegiskeni() { koy(ad_, eski_ ? eski_->c_str() : nullptr); }
     OrtamDegiskeni(const OrtamDegiskeni&) = delete;
     OrtamDegiskeni& operator=(const OrtamDegiskeni&) = delete;
 
 private:
+    // Sets `ad` to `deger`, or removes it when `deger` is null.
+    static void koy(const char* ad, const char* deger)
+    {
+#ifdef _WIN32
+        _putenv_s(ad, deger ? deger : ""); // an empty value removes it
+#else
+        if (deger)
+            ::setenv(ad, deger, 1);
+        else
+            ::unsetenv(ad);
+#endif
+    }
+
     const char* ad_;
     std::optional<std::string> eski_;
 };
