@@ -1,5 +1,7 @@
 // Keeping the text: the document stays as it is and only its images are re-encoded
-// as JPEG where that makes them smaller.
+// as JPEG where that makes them smaller, and fonts embedded whole are cut to the
+// glyphs the pages draw; the file is then written as compactly as qpdf can
+// (pdf/sikilastir.hpp).
 //
 // The pixels are decoded by MuPDF, the same decoder that draws the page, so the
 // /Decode array, indexed, CMYK, ICC-based and other colour spaces and 1-bit or
@@ -12,6 +14,7 @@
 // scaled and encoded on every core, and written back under the lock.
 
 #include "donusturucu/jpeg.hpp"
+#include "donusturucu/metin_modulu.hpp"
 #include "donusturucu/resim_modulu.hpp"
 #include "compress/ayni_dosya.hpp"
 #include "compress/kaynak.hpp"
@@ -19,8 +22,10 @@
 #include "compress/sikistirma.hpp"
 #include "compress/sonuc_denetimi.hpp"
 #include "ortak/dosya.hpp"
+#include "pdf/font_kirp.hpp"
 #include "pdf/resim.hpp"
 #include "pdf/resimler.hpp"
+#include "pdf/sikilastir.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -151,7 +156,17 @@ void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesys
                 // left as it was
             }
         });
+    // Whole embedded fonts cut to the glyphs the pages draw; a failure leaves them
+    // whole. The text module (HarfBuzz's subsetter) is loaded only for a font to cut.
+    try {
+        pdf::gomulu_fontlari_kirp(belge, [](std::string_view font, const std::vector<unsigned>& glifler) {
+            return metin_modulu().glif_alt_kume(font, glifler);
+        });
+    } catch (const pdf::PdfHatasi&) {
+    }
     hedefe_kaydet(belge, hedef);
+    // Object streams, the strongest deflate, no thumbnails or unused resources.
+    pdf::sikilastir(hedef);
     sonucu_denetle(hedef, n);
 }
 

@@ -15,11 +15,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nurvela {
 
 // Raised whenever the table below changes.
-inline constexpr std::uint32_t METIN_MODULU_SURUMU = 1;
+inline constexpr std::uint32_t METIN_MODULU_SURUMU = 2;
 
 struct MetinModulu {
     ModulBasligi baslik;
@@ -27,6 +28,8 @@ struct MetinModulu {
     std::optional<std::filesystem::path> (*yazi_tipi)();
     // As yazi_tipi_alt_kumesi (alt_kume.hpp).
     std::string (*alt_kume)(const std::filesystem::path& yol, std::u32string_view karakterler);
+    // As glif_alt_kumesi (alt_kume.hpp).
+    std::string (*glif_alt_kume)(std::string_view font, const std::vector<unsigned>& glifler);
 };
 
 // The module, loaded on the first call (from any thread) and kept for the life of

@@ -11,6 +11,7 @@ extern "C" const nurvela::ModulBasligi* nurvela_metin_modulu()
         .baslik = {METIN_MODULU_SURUMU, sizeof(MetinModulu)},
         .yazi_tipi = yazi_tipi_bul,
         .alt_kume = yazi_tipi_alt_kumesi,
+        .glif_alt_kume = glif_alt_kumesi,
     };
     return &modul.baslik;
 }

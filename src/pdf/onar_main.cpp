@@ -1,13 +1,15 @@
-// nurvela-onar GIRDI CIKTI BELLEK SANIYE YAZMA: qpdf's repair of one PDF, run by
-// the PDF layer (onarim.cpp) as a child process. It bounds itself first (memory
-// in bytes, processor seconds, bytes it may write), so a hostile file ends it
-// instead of the program that asked; the caller also kills it when its time is
-// up. Exit status 0: CIKTI holds the repaired PDF; 1: qpdf could not repair it
+// nurvela-onar [--sikilastir] GIRDI CIKTI BELLEK SANIYE YAZMA: qpdf's work on one
+// PDF, run by the PDF layer as a child process: the repair (onarim.cpp), or with
+// --sikilastir the compact rewrite (sikilastir.cpp). It bounds itself first
+// (memory in bytes, processor seconds, bytes it may write), so a hostile file
+// ends it instead of the program that asked; the caller also kills it when its
+// time is up. Exit status 0: CIKTI holds the result; 1: qpdf could not make it
 // (its account on standard error); 2: wrong arguments.
 
 #include "ortak/program_girisi.hpp"
 #include "pdf/onar_sinir.hpp"
 #include "pdf/qpdf_onar.hpp"
+#include "pdf/qpdf_sikilastir.hpp"
 
 #include <charconv>
 #include <cstdio>
@@ -52,13 +54,18 @@ void yaz(const char* yol, const std::string& veri)
 
 int onar(int argc, char** argv)
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "Kullanım: nurvela-onar GIRDI CIKTI BELLEK SANIYE YAZMA\n");
+    const bool sikilastir = argc == 7 && std::string_view(argv[1]) == "--sikilastir";
+    if (argc != 6 + sikilastir) {
+        std::fprintf(stderr, "Kullanım: nurvela-onar [--sikilastir] GIRDI CIKTI BELLEK SANIYE YAZMA\n");
         return 2;
     }
-    nurvela::pdf::kendini_sinirla(sayi(argv[3]), sayi(argv[4]), sayi(argv[5]));
+    char** a = argv + 1 + sikilastir;
+    nurvela::pdf::kendini_sinirla(sayi(a[2]), sayi(a[3]), sayi(a[4]));
     try {
-        yaz(argv[2], nurvela::pdf::qpdf_ile_onar(oku(argv[1])));
+        if (sikilastir)
+            nurvela::pdf::qpdf_ile_sikilastir(a[0], a[1]);
+        else
+            yaz(a[1], nurvela::pdf::qpdf_ile_onar(oku(a[0])));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -61,7 +61,7 @@ TEST(HedefeSigdir, KaynaktanBuyukHedefteIlkBasamakYineCalisirVeSigar)
 {
     GeciciKlasor k;
     tarama_yaz(k / "tarama.pdf");
-    pdf_yaz(k / "metin.pdf", 3);
+    siki_pdf_yaz(k / "metin.pdf", 3);
     sikistir_metin_koru(k / "tarama.pdf", k / "ilk_basamak.pdf", 75, 1600);
 
     const SigdirmaSonucu t = hedefe_sigdir(k / "tarama.pdf", k / "hedef.pdf", 500);

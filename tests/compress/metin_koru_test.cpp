@@ -71,10 +71,12 @@ TEST(MetinKoru, HerResimTuruAyniGorunurVeYalnizcaUygunOlanlarJpegOlur)
         EXPECT_EQ(dosya_oku(k / "kaynak.pdf"), eski); // the source is only read
         for (int s = 0; s < 2; ++s) {
             EXPECT_LT(ortalama_fark(k / "kaynak.pdf", k / "hedef.pdf", s), AYNI_GORUNUM) << "sayfa " << s;
+            // The compact write numbers the objects anew.
             const auto numaralar = resim_numaralari(k / "hedef.pdf", s);
             ASSERT_EQ(numaralar.size(), 1u);
             EXPECT_EQ(filtre(k / "hedef.pdf", numaralar[0]),
-                      d.beklenen == Beklenen::jpeg ? "DCTDecode" : filtre(k / "kaynak.pdf", numaralar[0]));
+                      d.beklenen == Beklenen::jpeg ? "DCTDecode"
+                                                   : filtre(k / "kaynak.pdf", resim_numaralari(k / "kaynak.pdf", s).at(0)));
         }
         EXPECT_EQ(sayfa_metni(k / "hedef.pdf", 0), "Metin kalir");
         if (d.beklenen == Beklenen::jpeg) {
@@ -157,7 +159,9 @@ TEST(MetinKoru, KuculmeyenVeBozukResimlerOlduguGibiKalirGerisiIslenir)
     pdf::Belge once = pdf::Belge::ac(k / "a.pdf"), sonra = pdf::Belge::ac(k / "b.pdf");
     const auto a = sayfa_resimleri(once, 0), s = sayfa_resimleri(sonra, 0);
     ASSERT_EQ(s.size(), 3u);
-    EXPECT_EQ(ham_akis_boyu(sonra, s[0]), ham_akis_boyu(once, a[0]));
+    // Deflated again at the strongest level, not made a JPEG.
+    EXPECT_EQ(filtre(k / "b.pdf", s[0]), filtre(k / "a.pdf", a[0]));
+    EXPECT_LE(ham_akis_boyu(sonra, s[0]), ham_akis_boyu(once, a[0]));
     EXPECT_EQ(ham_akis_boyu(sonra, s[1]), std::optional<std::size_t>(200));
     EXPECT_EQ(filtre(k / "b.pdf", s[2]), "DCTDecode");
 }

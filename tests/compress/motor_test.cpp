@@ -33,7 +33,7 @@ Cikti calistir(const std::vector<std::string>& argumanlar)
 TEST(Motor, SikistirSigdirParcalaMotorunDonduklerleriniYazar)
 {
     GeciciKlasor k;
-    pdf_yaz(k / "metin.pdf", 3);
+    siki_pdf_yaz(k / "metin.pdf", 3);
     const std::string a = (k / "metin.pdf").string();
     const double mb = fs::file_size(k / "metin.pdf") / 1048576.0;
     const std::string b = sayi_yaz(mb, 6);

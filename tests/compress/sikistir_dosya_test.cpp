@@ -17,7 +17,7 @@ using namespace nurvela::test;
 TEST(SikistirDosya, MetinModlarindaResimsizPdfinBirebirKopyasiVeEsitBoyutlar)
 {
     GeciciKlasor k;
-    pdf_yaz(k / "metin.pdf", 5);
+    siki_pdf_yaz(k / "metin.pdf", 5);
     fs::last_write_time(k / "metin.pdf", fs::last_write_time(k / "metin.pdf") - std::chrono::hours(48));
     for (const char* mod : {"metin", "dengeli", "bilinmeyen", ""}) {
         SCOPED_TRACE(mod);

@@ -45,7 +45,7 @@ TEST(SikistirmaIsi, AyniAdliKaynaklarVeKaynakAdindakiCiktiUstUsteYazilmaz)
     ResimliPdf p;
     p.sayfa({p.resim(ResimTuru::rgb, 900, 700)}, "Tarama");
     p.kaydet(k / "a" / "rapor.pdf");
-    pdf_yaz(k / "b" / "rapor.pdf", 2);
+    siki_pdf_yaz(k / "b" / "rapor.pdf", 2);
     pdf_yaz(k / "a" / "rapor_kucuk.pdf", 1); // a source where the first output would go
     dosya_yaz(k / "bozuk.pdf", "PDF degil");
     dosya_yaz(k / "a" / "eski_kucuk.pdf", "an earlier run's output is replaced");

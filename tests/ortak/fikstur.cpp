@@ -2,6 +2,7 @@
 
 #include "program_calistir.hpp"
 #include "pdf/kayit.hpp"
+#include "pdf/sikilastir.hpp"
 #include "pdf/tutamak.hpp"
 #include "ortak/dosya.hpp"
 
@@ -54,6 +55,13 @@ void pdf_yaz(const fs::path& hedef, int n, const std::string& onek)
     for (int i = 1; i <= n; ++i)
         sayfalar.push_back({595, 842, onek + " " + std::to_string(i), 0});
     pdf_yaz(hedef, sayfalar);
+}
+
+void siki_pdf_yaz(const fs::path& hedef, int n)
+{
+    pdf_yaz(hedef, n);
+    if (!pdf::sikilastir(hedef))
+        throw std::runtime_error("the compact rewrite did not take");
 }
 
 void sifreli_kopya(const fs::path& kaynak, const fs::path& hedef, const std::string& kullanici_sifresi)

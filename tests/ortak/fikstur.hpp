@@ -23,6 +23,10 @@ void pdf_yaz(const std::filesystem::path& hedef, const std::vector<SayfaTarifi>&
 // `n` A4 pages with the texts "<onek> 1" .. "<onek> n".
 void pdf_yaz(const std::filesystem::path& hedef, int n, const std::string& onek = "Sayfa");
 
+// The same pages ("Sayfa 1" ..), written as compactly as compressing writes a
+// file: compressing them with the text kept makes nothing smaller.
+void siki_pdf_yaz(const std::filesystem::path& hedef, int n);
+
 // Copies `kaynak` to `hedef` encrypted with AES-256 and the given user password (needs qpdf).
 void sifreli_kopya(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
                    const std::string& kullanici_sifresi);

@@ -1,9 +1,10 @@
 // Every job that writes pages (the merge, the organizer's merged and per-page
-// saves, the split, the payroll merge) over every copy fixture: each output page
-// looks like its source page in MuPDF and in poppler, each output passes qpdf's
-// check, and what a reader shows beyond the pixels (annotations, fields and their
-// look, where buttons go, layers, attachments, labels, calculation order, tab
-// order, page actions, the document's language) came along.
+// saves, the split, the payroll merge, compressing with the text kept) over every
+// copy fixture: each output page keeps its text and looks like its source page in
+// MuPDF and in poppler, each output passes qpdf's check, and what a reader shows
+// beyond the pixels (annotations, fields and their look, where buttons go,
+// layers, attachments, labels, calculation order, tab order, page actions, the
+// document's language) came along.
 
 #include "fikstur.hpp"
 #include "kopya_fikstur.hpp"
@@ -107,25 +108,42 @@ std::vector<Cikti> maas(const Kaynaklar& k, const fs::path& klasor)
     return {{klasor / "TOPLU.pdf", tum_sayfalar(k)}};
 }
 
+// Each source compressed on its own, text kept: the compact rewrite must carry
+// everything a copy carries.
+std::vector<Cikti> sikistir(const Kaynaklar& k, const fs::path& klasor)
+{
+    std::vector<Cikti> c;
+    for (int i = 0; i < static_cast<int>(k.size()); ++i) {
+        const fs::path hedef = klasor / ("sikistirilmis" + std::to_string(i) + ".pdf");
+        sikistir_metin_koru(k[i], hedef);
+        Cikti cikti{hedef, {}};
+        for (int p = 0, n = pdf::Belge::ac(k[i]).sayfa_sayisi(); p < n; ++p)
+            cikti.sayfalar.emplace_back(i, p);
+        c.push_back(cikti);
+    }
+    return c;
+}
+
 struct Yol {
     const char* ad;
     std::vector<Cikti> (*yaz)(const Kaynaklar&, const fs::path&);
 };
 const Yol YOLLAR[] = {{"birlestir", birlestir}, {"duzenle_tek", duzenle_tek}, {"duzenle_ayri", duzenle_ayri},
-                      {"parcala", parcala},     {"maas", maas}};
+                      {"parcala", parcala},     {"maas", maas},         {"sikistir", sikistir}};
 
 // MuPDF and poppler draw the same flat shapes with their own edges; a lost
 // image, a layer shown or a page turned differs by far more.
 constexpr double AYNI = 3.0;
 
 // A source whose page tree or /Rotate poppler reads otherwise than MuPDF: the
-// output, written as MuPDF read the source, is compared with MuPDF's drawing of it.
-bool poppler_farkli_okur(const std::string& vaka)
+// output, written as MuPDF read the source, is compared with MuPDF's drawing of
+// it. Compressing keeps the document's own page tree, read by poppler as before.
+bool poppler_farkli_okur(const std::string& vaka, const std::string& yol)
 {
-    return vaka == "sayim" || vaka == "dondurme";
+    return (vaka == "sayim" || vaka == "dondurme") && yol != "sikistir";
 }
 
-void denetle(const std::string& vaka, const Kaynaklar& k, const std::vector<Cikti>& ciktilar)
+void denetle(const std::string& vaka, const std::string& yol, const Kaynaklar& k, const std::vector<Cikti>& ciktilar)
 {
     std::vector<std::vector<std::string>> kaynak_etiketleri;
     for (const fs::path& p : k)
@@ -146,8 +164,9 @@ void denetle(const std::string& vaka, const Kaynaklar& k, const std::vector<Cikt
             ilk_sayfalar &= s == 0 || std::count(c.sayfalar.begin(), c.sayfalar.end(), std::pair<int, int>(i, 0)) > 0;
             const Goruntu m = mupdf_ciz(c.dosya, j);
             EXPECT_LT(goruntu_farki(m, mupdf_ciz(k[i], s)), AYNI) << "MuPDF";
-            EXPECT_LT(goruntu_farki(poppler_ciz(c.dosya, j), poppler_farkli_okur(vaka) ? m : poppler_ciz(k[i], s)), AYNI)
+            EXPECT_LT(goruntu_farki(poppler_ciz(c.dosya, j), poppler_farkli_okur(vaka, yol) ? m : poppler_ciz(k[i], s)), AYNI)
                 << "poppler";
+            EXPECT_EQ(sayfa_metni(c.dosya, j), sayfa_metni(k[i], s));
             EXPECT_EQ(not_sayisi(c.dosya, j), not_sayisi(k[i], s));
             EXPECT_EQ(alan_gorunumleri(c.dosya, j), alan_gorunumleri(k[i], s));
             for (const char* anahtar : {"Tabs", "AA"})
@@ -195,7 +214,7 @@ TEST(KopyaYollari, HerYazmaYoluSayfayiOkuyucununGosterdigiGibiTasir)
             v.yaz(klasor.yol(), kaynaklar);
             const fs::path cikti = klasor / "cikti";
             fs::create_directories(cikti);
-            denetle(v.ad, kaynaklar, y.yaz(kaynaklar, cikti));
+            denetle(v.ad, y.ad, kaynaklar, y.yaz(kaynaklar, cikti));
         }
     }
 }
