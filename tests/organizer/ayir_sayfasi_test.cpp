@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QButtonGroup>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -1020,6 +1021,15 @@ TEST(AyirSayfasi, BosSayfaCogaltTersCevirVeParcaKayitlari)
     o.sayfa->_ayir_ciz();
     EXPECT_EQ(o.sayfa->_ayir_slotlar.at(3).cerceve->toolTip(), "a.pdf · 3. sayfa");
     EXPECT_EQ(o.sayfa->_ayir_slotlar.at(2).cerceve->toolTip(), "Boş sayfa");
+    // The pointer resting on the thumbnail, which covers most of the cell, shows it.
+    ASSERT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
+    QWidget* alan = o.sayfa->_ayir_tuval->viewport();
+    const QPoint resimde =
+        o.sayfa->_ayir_tuval->mapFromScene(o.sayfa->_ayir_slotlar.at(3).resim->sceneBoundingRect().center());
+    QHelpEvent ipucu(QEvent::ToolTip, resimde, alan->mapToGlobal(resimde));
+    QApplication::sendEvent(alan, &ipucu);
+    EXPECT_EQ(QToolTip::text(), "a.pdf · 3. sayfa");
+    QToolTip::hideText();
 
     // Only the selected pages, the blank one and page 3 turned, in one file.
     v[3].rotation = 90;
