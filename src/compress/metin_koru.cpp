@@ -1,5 +1,5 @@
 // Keeping the text: the document stays as it is and only its images are re-encoded
-// as JPEG where that makes them smaller, and fonts embedded whole are cut to the
+// as JPEG where that makes them smaller (no finer than the page draws them), and fonts embedded whole are cut to the
 // glyphs the pages draw; the file is then written as compactly as qpdf can
 // (pdf/sikilastir.hpp).
 //
@@ -22,6 +22,7 @@
 #include "compress/sikistirma.hpp"
 #include "compress/sonuc_denetimi.hpp"
 #include "ortak/dosya.hpp"
+#include "pdf/cizim_olcusu.hpp"
 #include "pdf/font_kirp.hpp"
 #include "pdf/resim.hpp"
 #include "pdf/resimler.hpp"
@@ -29,8 +30,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
-#include <set>
 #include <system_error>
 
 namespace nurvela {
@@ -41,6 +42,11 @@ struct YeniResim {
     std::size_t eski_boy = 0; // the stream as stored now
     Jpeg jpeg;                // empty: leave the image as it is
 };
+
+// An image drawn small keeps this many pixels an inch where it is drawn largest:
+// what a full A4 page at the mode's longest side (1600 px, 137 dpi) already shows.
+constexpr double EN_AZ_DPI = 150;
+constexpr double SINIR_KATI = 1.5;
 
 // Smaller images (icons, logos, bullets) are left alone: they weigh next to
 // nothing, and JPEG blurs the sharp edges they are usually made of.
@@ -79,8 +85,26 @@ Jpeg mupdf_ile_kodla(const pdf::Resim& resim, int kalite, int max_px)
     return jpeg_kodla(piksel->veri(), piksel->en(), piksel->boy(), piksel->bant(), piksel->adim(), kalite, max_px);
 }
 
+// The longest side an image needs: enough for EN_AZ_DPI where it is drawn largest
+// (`olcu`: points a pixel covers there; 0 when no page was seen drawing it), and
+// never more than `max_px`. A 1-bit image keeps `max_px`: its tones are its
+// dithering, which fewer pixels would average otherwise than a reader does.
+int gereken_kenar(const pdf::ResimSozlugu& s, float olcu, int max_px)
+{
+    if (olcu <= 0 || s.bit == 1)
+        return max_px;
+    // Drawn at under SINIR_KATI times EN_AZ_DPI, an image keeps its pixels: a small
+    // gain does not pay for resampling a sharp chart or turning it into a JPEG.
+    const double dpi = 72.0 / olcu;
+    if (dpi <= EN_AZ_DPI * SINIR_KATI)
+        return max_px;
+    const double kenar = std::ceil(std::max(s.en, s.boy) * static_cast<double>(olcu) * EN_AZ_DPI / 72.0);
+    return static_cast<int>(std::clamp(kenar, 1.0, static_cast<double>(max_px)));
+}
+
 // Everything but the writing back happens here; any failure leaves the image alone.
-YeniResim yeniden_kodla(const pdf::Belge& belge, std::mutex& belge_kilidi, int num, int kalite, int max_px)
+YeniResim yeniden_kodla(const pdf::Belge& belge, std::mutex& belge_kilidi, int num, float olcu, int kalite,
+                        int max_px)
 {
     YeniResim y;
     y.num = num;
@@ -94,6 +118,7 @@ YeniResim yeniden_kodla(const pdf::Belge& belge, std::mutex& belge_kilidi, int n
             const pdf::ResimSozlugu sozluk = pdf::resim_sozlugu(belge, num);
             if (!degistirilebilir(sozluk))
                 return y;
+            max_px = gereken_kenar(sozluk, olcu, max_px);
             if (sozluk.duz_jpeg) {
                 ham = pdf::ham_akis(belge, num);
                 y.eski_boy = ham.size();
@@ -123,17 +148,26 @@ void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesys
     pdf::Belge belge = kaynak_ac(kaynak, bellekte_acilir(kaynak));
     std::mutex belge_kilidi;
 
-    // Every image once, however many pages use it.
+    // Every image once, however many pages use it, and the largest it is drawn at.
     std::vector<int> resimler;
-    std::set<int> gorulen;
+    std::map<int, float> olcu;
     int n = 0;
     try {
         const pdf::SayfaHaritasi harita(belge);
         n = belge.sayfa_sayisi();
-        for (int i = 0; i < n; ++i)
-            for (int num : pdf::sayfa_resimleri(belge, i))
-                if (gorulen.insert(num).second)
-                    resimler.push_back(num);
+        for (int i = 0; i < n; ++i) {
+            const std::vector<int> sayfadakiler = pdf::sayfa_resimleri(belge, i);
+            if (sayfadakiler.empty())
+                continue;
+            const std::vector<float> o = pdf::cizim_olculeri(belge, i, sayfadakiler);
+            for (std::size_t k = 0; k < sayfadakiler.size(); ++k) {
+                const auto [yer, yeni] = olcu.emplace(sayfadakiler[k], o[k]);
+                if (yeni)
+                    resimler.push_back(sayfadakiler[k]);
+                else
+                    yer->second = std::max(yer->second, o[k]);
+            }
+        }
     } catch (const pdf::PdfHatasi&) {
         throw SikistirmaHatasi("PDF okunamadı: " + utf8(kaynak.filename()));
     }
@@ -144,7 +178,7 @@ void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesys
         resim_modulu();
     sirali_paralel<YeniResim>(
         static_cast<int>(resimler.size()),
-        [&](int k) { return yeniden_kodla(belge, belge_kilidi, resimler[k], kalite, max_px); },
+        [&](int k) { return yeniden_kodla(belge, belge_kilidi, resimler[k], olcu[resimler[k]], kalite, max_px); },
         [&](int, YeniResim&& y) {
             if (y.jpeg.veri.empty() || y.jpeg.veri.size() >= y.eski_boy)
                 return;

@@ -71,6 +71,7 @@ ResimSozlugu resim_sozlugu(const Belge& belge, int num)
         s.akis = pdf_is_stream(c, o);
         s.en = pdf_dict_get_int(c, o, PDF_NAME(Width));
         s.boy = pdf_dict_get_int(c, o, PDF_NAME(Height));
+        s.bit = pdf_dict_get_int(c, o, PDF_NAME(BitsPerComponent));
         s.sablon_maske = pdf_dict_get_bool(c, o, PDF_NAME(ImageMask));
         s.renk_anahtari = pdf_is_array(c, pdf_dict_get(c, o, PDF_NAME(Mask)));
         s.veride_alfa = pdf_dict_get_int(c, o, PDF_NAME(SMaskInData)) != 0;
@@ -84,7 +85,7 @@ ResimSozlugu resim_sozlugu(const Belge& belge, int num)
         s.duz_jpeg = pdf_name_eq(c, filtre, PDF_NAME(DCTDecode)) &&
                      (pdf_name_eq(c, renk, PDF_NAME(DeviceRGB)) || pdf_name_eq(c, renk, PDF_NAME(DeviceGray))) &&
                      !pdf_dict_get(c, o, PDF_NAME(Decode)) && !pdf_dict_get(c, o, PDF_NAME(DecodeParms)) &&
-                     pdf_dict_get_int(c, o, PDF_NAME(BitsPerComponent)) == 8;
+                     s.bit == 8;
         return s;
     });
 }

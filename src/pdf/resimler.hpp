@@ -20,6 +20,7 @@ std::vector<int> sayfa_resimleri(const Belge& belge, int sayfa);
 struct ResimSozlugu {
     bool akis = false;                 // the object is a stream at all
     int en = 0, boy = 0;               // /Width and /Height
+    int bit = 0;                       // /BitsPerComponent (0 when absent, as for JPX)
     bool sablon_maske = false;         // /ImageMask true: a stencil painted in the fill colour
     bool renk_anahtari = false;        // /Mask is an array: colours masked by key
     bool veride_alfa = false;          // /SMaskInData: alpha inside the JPX data

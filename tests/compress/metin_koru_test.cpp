@@ -85,6 +85,23 @@ TEST(MetinKoru, HerResimTuruAyniGorunurVeYalnizcaUygunOlanlarJpegOlur)
     }
 }
 
+namespace {
+
+std::pair<int, int> resim_boyutu(const pdf::Belge& b, int num)
+{
+    pdf::ResimTutamak r(pdf::mu([&](fz_context* c) {
+        pdf_obj* ref = pdf_new_indirect(c, b.pdf(), num, 0);
+        fz_image* sonuc = nullptr;
+        fz_try(c) { sonuc = pdf_load_image(c, b.pdf(), ref); }
+        fz_always(c) { pdf_drop_obj(c, ref); }
+        fz_catch(c) { fz_rethrow(c); }
+        return sonuc;
+    }));
+    return {r->w, r->h};
+}
+
+} // namespace
+
 TEST(MetinKoru, BuyukResimUzunKenari1600PikseleIner)
 {
     GeciciKlasor k;
@@ -98,16 +115,27 @@ TEST(MetinKoru, BuyukResimUzunKenari1600PikseleIner)
     pdf::Belge b = pdf::Belge::ac(k / "b.pdf");
     const std::pair<int, int> beklenen[] = {{1600, 800}, {533, 1600}, {1200, 900}};
     for (int s = 0; s < 3; ++s) {
-        const int num = sayfa_resimleri(b, s).at(0);
-        pdf::ResimTutamak r(pdf::mu([&](fz_context* c) {
-            pdf_obj* ref = pdf_new_indirect(c, b.pdf(), num, 0);
-            fz_image* sonuc = nullptr;
-            fz_try(c) { sonuc = pdf_load_image(c, b.pdf(), ref); }
-            fz_always(c) { pdf_drop_obj(c, ref); }
-            fz_catch(c) { fz_rethrow(c); }
-            return sonuc;
-        }));
-        EXPECT_EQ(std::make_pair(r->w, r->h), beklenen[s]) << "sayfa " << s;
+        EXPECT_EQ(resim_boyutu(b, sayfa_resimleri(b, s).at(0)), beklenen[s]) << "sayfa " << s;
+    }
+}
+
+TEST(MetinKoru, KucukCizilenResimCizildigiYerde150DpiyeIner)
+{
+    GeciciKlasor k;
+    ResimliPdf p;
+    const int kucuk = p.resim(ResimTuru::rgb, 2000, 1500, 1);
+    const int iki_yerde = p.resim(ResimTuru::rgb, 2000, 1500, 2);
+    p.resim_sayfasi(kucuk, 200, 150); // a point for 10 pixels: 150 dpi needs 417 x 313
+    p.resim_sayfasi(iki_yerde, 200, 150);
+    p.resim_sayfasi(iki_yerde, 595, 842); // drawn large too: the larger use decides
+    p.kaydet(k / "a.pdf");
+    sikistir_metin_koru(k / "a.pdf", k / "b.pdf");
+
+    pdf::Belge b = pdf::Belge::ac(k / "b.pdf");
+    const std::pair<int, int> beklenen[] = {{417, 313}, {1600, 1200}, {1600, 1200}};
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(resim_boyutu(b, sayfa_resimleri(b, s).at(0)), beklenen[s]) << "sayfa " << s;
+        EXPECT_LT(ortalama_fark(k / "a.pdf", k / "b.pdf", s), AYNI_GORUNUM) << "sayfa " << s;
     }
 }
 
