@@ -27,14 +27,15 @@ yan_yana() {
 
 boyut() { stat -c %s "$1"; }
 
-# metin_pdf HEDEF SAYFA: pages of 45 lines in Helvetica (not embedded, so no tool
-# wins by subsetting a font), written by mutool create.
+# metin_pdf HEDEF SAYFA [FONT]: pages of 45 lines in Helvetica (not embedded, so no
+# tool wins by subsetting a font), written by mutool create; or in the TrueType
+# font file FONT, which mutool embeds whole.
 metin_pdf() {
-  local hedef=$1 n=$2 s l sayfalar=()
+  local hedef=$1 n=$2 font=${3:-Helvetica} s l sayfalar=()
   for ((s = 1; s <= n; s++)); do
     {
       echo "%%MediaBox 0 0 595 842"
-      echo "%%Font F1 Helvetica"
+      echo "%%Font F1 $font"
       echo "BT /F1 11 Tf 60 780 Td 15 TL"
       for ((l = 1; l <= 45; l++)); do echo "(Sayfa $s satir $l: bordro, maas, ogretmen, ilkokul, tarih ve hesap) '"; done
       echo "ET"

@@ -42,7 +42,11 @@ void AyirSayfasi::gecmise_yaz(std::vector<std::string> dokunulan, bool resimlerl
 void AyirSayfasi::gecmise_yaz_adim(GecmisAdimi adim)
 {
     _ayir_gecmis.yaz(std::move(adim));
-    // "Geri alındı" speaks of the last command only.
+    gecmis_bildirimini_kaldir();
+}
+
+void AyirSayfasi::gecmis_bildirimini_kaldir()
+{
     const QString durum = _ayir_durum->text();
     if (durum == GERI_ALINDI || durum == YINELENDI)
         _ayir_durum->clear();

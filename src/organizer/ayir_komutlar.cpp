@@ -39,6 +39,7 @@ void AyirSayfasi::_ayir_tumunu_sec()
         return;
     for (const SayfaKaydi& r : _ayir_verileri)
         _ayir_secili.insert(r.id);
+    gecmis_bildirimini_kaldir();
     _ayir_stiller_tazele();
 }
 
@@ -53,6 +54,7 @@ void AyirSayfasi::_ayir_secim_temizle()
 
 void AyirSayfasi::secimi_ve_hedefi_birak()
 {
+    gecmis_bildirimini_kaldir();
     _ayir_secim_temizle();
     if (_ayir_onizleme_hedef) {
         _ayir_onizleme_hedef = false;

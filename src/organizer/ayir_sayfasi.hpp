@@ -215,6 +215,9 @@ public:
     void onizlemeyi_bosalt();
     // A command's report in the status label, in gray40.
     void durum_bildir(const QString& metin);
+    // "Geri alındı" and "Yinelendi" speak of the last command only: the next one,
+    // a change of the selection too, takes them away.
+    void gecmis_bildirimini_kaldir();
 
     // --- adding and reordering pages (ayir_duzen_komutlari.cpp) ---------------
     // A blank page before or after page `idx` (none: where komut_yeri says), the

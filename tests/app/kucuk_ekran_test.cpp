@@ -1,8 +1,8 @@
 // The whole window on a small office screen, with a real window manager (run by
-// sanal_ekranda.sh on a virtual 1280 x 720 screen): maximized it stands whole on
-// the screen; every button and label of every mode shows its whole text, also the
-// organizer's status after a load with a failed file; the window can be made as
-// small as 1024 x 640.
+// sanal_ekranda.sh on a virtual 1280 x 720 or 1366 x 768 screen): maximized it
+// stands whole on the screen; every button and label of every mode shows its
+// whole text, also the organizer's status after a load with a failed file; the
+// window can be made as small as 1024 x 640.
 
 #include "kabuk_ortami.hpp"
 

@@ -946,11 +946,20 @@ TEST(AyirKomutlari, GeriAlVeYinele)
     EXPECT_EQ(o.sayfa->_ayir_verileri[4].rotation, 0);
     o.sayfa->_ayir_buyuk->close();
 
-    // "Geri alındı" speaks of the last command only: the next one takes it away.
+    // "Geri alındı" speaks of the last command only: the next one takes it away,
+    // a page command or one on the selection.
     EXPECT_EQ(o.sayfa->_ayir_durum->text(), "↶ Geri alındı");
     o.sec({0});
     o.tus(Qt::Key_R);
     EXPECT_EQ(o.sayfa->_ayir_durum->text(), "");
+    for (const auto& [tus, tuslar] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Escape, Qt::NoModifier}}) {
+        o.tus(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(o.sayfa->_ayir_durum->text(), "↶ Geri alındı");
+        o.tus(tus, tuslar);
+        EXPECT_EQ(o.sayfa->_ayir_durum->text(), "") << tus;
+        o.tus(Qt::Key_Y, Qt::ControlModifier);
+    }
 
     // A load is one step, whatever number of files it brings.
     const std::size_t n = o.sayfa->_ayir_verileri.size();
