@@ -1,5 +1,7 @@
 #include "pdf/baglam.hpp"
 
+#include "pdf/baglam_saklama.hpp"
+
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -52,34 +54,20 @@ fz_context* taban()
     return ctx;
 }
 
-struct IsParcacigiBaglami {
-    fz_context* ctx = nullptr;
-    ~IsParcacigiBaglami();
-};
-
-// Trivially destructible, so it can be read even while the thread is ending.
-thread_local bool baglam_bitti = false;
-thread_local IsParcacigiBaglami is_parcacigi;
-
-IsParcacigiBaglami::~IsParcacigiBaglami()
-{
-    baglam_bitti = true;
-    if (ctx)
-        fz_drop_context(ctx);
-}
-
 } // namespace
 
 fz_context* baglam()
 {
-    if (baglam_bitti)
+    bool bitti = false;
+    fz_context* ctx = saklanan_baglam(bitti);
+    if (bitti)
         return taban(); // a handle dropped during thread or process teardown
-    fz_context*& ctx = is_parcacigi.ctx;
     if (!ctx) {
         ctx = fz_clone_context(taban());
         if (!ctx)
             throw PdfHatasi("cannot clone MuPDF context");
         sessizlestir(ctx);
+        baglami_sakla(ctx);
     }
     return ctx;
 }
