@@ -92,6 +92,15 @@ std::vector<float> cizim_olculeri(const Belge& belge, int sayfa, const std::vect
         }
         fz_catch(c) { fz_rethrow(c); }
     });
+    // Measuring must not leave a scan's every page image in MuPDF's store: their
+    // stored bytes are read again, one at a time, when they are re-encoded.
+    for (int num : resimler)
+        mu([&](fz_context* c) {
+            pdf_obj* ref = pdf_new_indirect(c, d, num, 0);
+            fz_try(c) { pdf_remove_item(c, fz_drop_image_imp, ref); }
+            fz_always(c) { pdf_drop_obj(c, ref); }
+            fz_catch(c) { fz_rethrow(c); }
+        });
     return olcu;
 }
 
