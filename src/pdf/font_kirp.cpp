@@ -227,7 +227,8 @@ int gomulu_fontlari_kirp(Belge& belge, const FontKirpici& kirp)
     // load it again from MuPDF's store: that is how a drawn glyph finds its font.
     std::vector<FontTanimi> yuklu;
     std::vector<FontGlifi> fontlar;
-    for (const auto& [font, dosya] : t.fontlar) {
+    for (const auto& [font_no, dosya] : t.fontlar) {
+        const int font = font_no; // a lambda captures a variable, not a structured binding (clang 14)
         const auto a = t.adaylar.find(dosya);
         if (a == t.adaylar.end())
             continue;
@@ -283,7 +284,8 @@ int gomulu_fontlari_kirp(Belge& belge, const FontKirpici& kirp)
         return 0;
 
     int kirpilan = 0;
-    for (auto& [dosya, aday] : t.adaylar) {
+    for (auto& [dosya_no, aday] : t.adaylar) {
+        const int dosya = dosya_no; // a lambda captures a variable, not a structured binding (clang 14)
         std::vector<unsigned> glifler;
         for (unsigned g = 0; g < GLIF_SAYISI; ++g)
             if (aday.glifler[g >> 3] & (1u << (g & 7)))
