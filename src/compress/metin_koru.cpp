@@ -178,7 +178,7 @@ void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesys
         resim_modulu();
     sirali_paralel<YeniResim>(
         static_cast<int>(resimler.size()),
-        [&](int k) { return yeniden_kodla(belge, belge_kilidi, resimler[k], olcu[resimler[k]], kalite, max_px); },
+        [&](int k) { return yeniden_kodla(belge, belge_kilidi, resimler[k], olcu.at(resimler[k]), kalite, max_px); },
         [&](int, YeniResim&& y) {
             if (y.jpeg.veri.empty() || y.jpeg.veri.size() >= y.eski_boy)
                 return;
