@@ -26,6 +26,31 @@ Donusturucu::~Donusturucu() = default;
 
 fs::path Donusturucu::pdf_yap(const fs::path& dosya_yolu)
 {
+    return pdf_yap(dosya_yolu, belge_duzeltme());
+}
+
+void Donusturucu::belge_duzeltme(std::optional<BelgeGorunumu> gorunum)
+{
+    std::lock_guard kilit(onbellek_kilit_);
+    belge_ = gorunum;
+}
+
+std::optional<BelgeGorunumu> Donusturucu::belge_duzeltme() const
+{
+    std::lock_guard kilit(onbellek_kilit_);
+    return belge_;
+}
+
+fs::path Donusturucu::belge_pdf_yap(const fs::path& resim, BelgeGorunumu gorunum)
+{
+    dosya_erisilebilir(resim);
+    if (tur_bul(resim) != DosyaTuru::resim)
+        throw DonusumHatasi("Yalnızca fotoğraflar belge gibi düzeltilebilir.");
+    return pdf_yap(resim, gorunum);
+}
+
+fs::path Donusturucu::pdf_yap(const fs::path& dosya_yolu, std::optional<BelgeGorunumu> belge)
+{
     dosya_erisilebilir(dosya_yolu);
 
     const std::optional<DosyaTuru> tur = tur_bul(dosya_yolu);
@@ -39,7 +64,9 @@ fs::path Donusturucu::pdf_yap(const fs::path& dosya_yolu)
     }
 
     std::error_code ec;
-    const Anahtar a = anahtar(dosya_yolu);
+    if (*tur != DosyaTuru::resim)
+        belge.reset();
+    const OnbellekAnahtari a{anahtar(dosya_yolu), belge};
     {
         std::lock_guard kilit(onbellek_kilit_);
         const auto it = onbellek_.find(a);
@@ -54,7 +81,10 @@ fs::path Donusturucu::pdf_yap(const fs::path& dosya_yolu)
     const fs::path hedef = temp_yol(dosya_yolu);
     switch (*tur) {
     case DosyaTuru::resim:
-        resim_pdf(dosya_yolu, hedef);
+        if (belge)
+            belge_resim_pdf(dosya_yolu, hedef, *belge);
+        else
+            resim_pdf(dosya_yolu, hedef);
         break;
     case DosyaTuru::metin:
         metin_pdf(dosya_yolu, hedef);

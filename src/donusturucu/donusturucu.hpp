@@ -3,6 +3,7 @@
 // PDF out. A PDF comes back as it is (only checked); every other kind is converted
 // once into the temporary folder and remembered while the file stays unchanged.
 
+#include "donusturucu/belge_gorunumu.hpp"
 #include "donusturucu/donusum_hatasi.hpp"
 #include "donusturucu/ofis/libre_donustur.hpp"
 #include "donusturucu/ofis/ofis_isci.hpp"
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace nurvela {
 
@@ -47,6 +49,22 @@ public:
     // DonusumHatasi; an unforeseen failure inside a converter passes as it is.
     // Safe to call from several threads at once.
     std::filesystem::path pdf_yap(const std::filesystem::path& dosya_yolu);
+
+    // Document photos. With a look set, every image pdf_yap converts afterwards
+    // is straightened as a photo of paper (the sheet found, cut out, squared, its
+    // lighting evened out); nothing (the default) converts images as they are.
+    // Applies to conversions that start after the call; safe from any thread. A
+    // photo converted with and without straightening, or in two looks, gives two
+    // results, each remembered on its own.
+    void belge_duzeltme(std::optional<BelgeGorunumu> gorunum);
+    std::optional<BelgeGorunumu> belge_duzeltme() const;
+
+    // One image file straightened in the look `gorunum`, whatever the setting
+    // above: a new PDF in the temporary folder (remembered and let go like
+    // pdf_yap's, birak). A photo in which no sheet is found with confidence is
+    // converted as it is, and donusum_notu says so (BELGE_BULUNAMADI). Throws
+    // DonusumHatasi for a file that is not an image, and as pdf_yap does.
+    std::filesystem::path belge_pdf_yap(const std::filesystem::path& resim, BelgeGorunumu gorunum);
 
     // The caller is done with a PDF pdf_yap gave it. A converted file that no
     // other caller was given since is removed, and forgotten by the cache: a
@@ -82,6 +100,10 @@ public:
 
     // The converters pdf_yap dispatches to: each writes a PDF to `hedef` or throws.
     void resim_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
+    // An image straightened as a photo of paper; the image as resim_pdf makes it,
+    // with the note, when no sheet is found.
+    void belge_resim_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
+                         BelgeGorunumu gorunum);
     void metin_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
     // `tur` is DosyaTuru::word or DosyaTuru::sunum.
     void ofis_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef, DosyaTuru tur);
@@ -93,18 +115,29 @@ private:
     struct OfisDurumu;
     std::shared_ptr<OfisDurumu> ofis_durumu_yap();
 
+    // pdf_yap's work, with the look an image is straightened in (nothing: as it is).
+    std::filesystem::path pdf_yap(const std::filesystem::path& dosya_yolu, std::optional<BelgeGorunumu> belge);
+    // The cache's key: the file's, and the look only for an image (a PDF or a
+    // text converts the same either way).
+    using OnbellekAnahtari = std::pair<Anahtar, std::optional<BelgeGorunumu>>;
+
     std::filesystem::path gecici_klasor_;
     DurumBildir durum_bildir_;
-    std::map<Anahtar, std::filesystem::path> onbellek_;
+    std::map<OnbellekAnahtari, std::filesystem::path> onbellek_;
     // How many callers were given each converted file and have not let it go.
     std::map<std::filesystem::path, int> kullanim_;
-    std::mutex onbellek_kilit_;
+    mutable std::mutex onbellek_kilit_;
     std::shared_ptr<OfisDurumu> ofis_;
+    std::optional<BelgeGorunumu> belge_; // guarded by onbellek_kilit_
 };
+
+// donusum_notu's text for a photo in which no sheet was found.
+inline constexpr const char* BELGE_BULUNAMADI = "Fotoğrafta belge bulunamadı; olduğu gibi alındı.";
 
 // What the user should hear about a converted PDF although it converted: a text
 // file cut at the page limit says how many lines were left out ("Metin 3000
-// sayfa sınırını aşıyor: son 1234 satır alınmadı."). Nothing for any other file,
+// sayfa sınırını aşıyor: son 1234 satır alınmadı."), a photo to be straightened
+// in which no sheet was found says BELGE_BULUNAMADI. Nothing for any other file,
 // or one that cannot be read.
 std::optional<std::string> donusum_notu(const std::filesystem::path& pdf);
 

@@ -28,4 +28,11 @@ void Donusturucu::resim_pdf(const std::filesystem::path& kaynak, const std::file
     pdf::kaydet(pdf, hedef, pdf::KayitAyari::sikistirilmis(3));
 }
 
+void Donusturucu::belge_resim_pdf(const std::filesystem::path& kaynak, const std::filesystem::path& hedef,
+                                  BelgeGorunumu)
+{
+    // Straightening comes with its own module; until then the photo goes as it is.
+    resim_pdf(kaynak, hedef);
+}
+
 } // namespace nurvela

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -51,6 +52,35 @@ TEST_F(Onbellek, DegismeyenDosyaBirKezCevrilir)
     const fs::path ucuncu = donusturucu.pdf_yap(foto);
     EXPECT_TRUE(fs::exists(ucuncu));
     EXPECT_EQ(test::sayfa_sayisi(ucuncu), 1);
+}
+
+// Straightening is part of the result: each look, and none, is its own entry; a
+// text converts the same whatever the setting.
+TEST_F(Onbellek, BelgeDuzeltmeAnahtarda)
+{
+    const fs::path duz = donusturucu.pdf_yap(foto);
+    donusturucu.belge_duzeltme(BelgeGorunumu::gri);
+    const fs::path gri = donusturucu.pdf_yap(foto);
+    EXPECT_NE(gri, duz);
+    EXPECT_EQ(donusturucu.belge_pdf_yap(foto, BelgeGorunumu::gri), gri);
+    const fs::path sb = donusturucu.belge_pdf_yap(foto, BelgeGorunumu::siyah_beyaz);
+    EXPECT_NE(sb, gri);
+    EXPECT_NE(sb, duz);
+    donusturucu.belge_duzeltme(std::nullopt);
+    EXPECT_EQ(donusturucu.pdf_yap(foto), duz);
+    EXPECT_EQ(dosya_sayisi(gecici.yol()), 3u);
+
+    const fs::path metin = kaynaklar / "not.txt";
+    std::ofstream(metin) << "merhaba\n";
+    const fs::path metin_pdf = donusturucu.pdf_yap(metin);
+    donusturucu.belge_duzeltme(BelgeGorunumu::siyah_beyaz);
+    EXPECT_EQ(donusturucu.pdf_yap(metin), metin_pdf);
+    try {
+        donusturucu.belge_pdf_yap(metin, BelgeGorunumu::gri);
+        ADD_FAILURE() << "bir metin belge gibi düzeltildi";
+    } catch (const DonusumHatasi& e) {
+        EXPECT_STREQ(e.what(), "Yalnızca fotoğraflar belge gibi düzeltilebilir.");
+    }
 }
 
 TEST_F(Onbellek, IkiIsParcacigiAyniDosya)
