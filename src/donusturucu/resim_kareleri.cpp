@@ -3,6 +3,7 @@
 #include "donusturucu/donusturucu.hpp"
 #include "donusturucu/heic.hpp"
 #include "donusturucu/kare.hpp"
+#include "donusturucu/vips.hpp"
 #include "ortak/dosya.hpp"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ VImage kare_yukle(const std::string& yol, const VImage& baslik, int sayfa, int k
 void vips_kareleri(const std::filesystem::path& kaynak, const KareAlici& al)
 {
     const std::string yol = utf8(kaynak);
+    vips_bicim_modullerini_yukle();
     VImage baslik;
     // libvips keeps one error text for the process and appends to it; start clean
     // so the message names this file's trouble only.
