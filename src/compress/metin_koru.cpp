@@ -1,5 +1,6 @@
 // Keeping the text: the document stays as it is and only its images are re-encoded
-// as JPEG where that makes them smaller (no finer than the page draws them), and fonts embedded whole are cut to the
+// as JPEG where that makes them smaller (no finer than the page draws them; a JPEG
+// that keeps its size is not encoded again), and fonts embedded whole are cut to the
 // glyphs the pages draw; the file is then written as compactly as qpdf can
 // (pdf/sikilastir.hpp).
 //
@@ -119,6 +120,11 @@ YeniResim yeniden_kodla(const pdf::Belge& belge, std::mutex& belge_kilidi, int n
             if (!degistirilebilir(sozluk))
                 return y;
             max_px = gereken_kenar(sozluk, olcu, max_px);
+            // A JPEG that keeps its size keeps its bytes: a second generation at the
+            // mode's quality saves bytes but costs more sharpness than readers of
+            // the same page by other tools lose (they pass such JPEGs through).
+            if (sozluk.jpeg_kodlu && std::max(sozluk.en, sozluk.boy) <= max_px)
+                return y;
             if (sozluk.duz_jpeg) {
                 ham = pdf::ham_akis(belge, num);
                 y.eski_boy = ham.size();

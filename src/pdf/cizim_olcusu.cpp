@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace nurvela::pdf {
 namespace {
@@ -41,29 +42,96 @@ void maske_kirp(fz_context*, fz_device* d, fz_image* r, fz_matrix m, fz_rect)
     olc(d, r, m);
 }
 
+// A stand-in with only the image's size: the page's interpreter takes images from
+// MuPDF's store before it loads them, so with these stored under the images' objects
+// running the page reads no image data at all (a scan's every page image would
+// otherwise be read from the file twice, here and when it is re-encoded).
+fz_pixmap* piksel_yok(fz_context* c, fz_image*, fz_irect*, int, int, int*)
+{
+    fz_throw(c, FZ_ERROR_GENERIC, "only the size of this image is known");
+}
+std::size_t boyut_yok(fz_context*, fz_image*)
+{
+    return sizeof(fz_image);
+}
+void birakacak_yok(fz_context*, fz_image*) {}
+
+fz_image* yer_tutucu(fz_context* c, pdf_document* d, int num)
+{
+    pdf_obj* ref = pdf_new_indirect(c, d, num, 0);
+    fz_image* sonuc = nullptr;
+    fz_var(sonuc);
+    fz_try(c)
+    {
+        // One already in the store is what the page will be given.
+        sonuc = static_cast<fz_image*>(pdf_find_item(c, fz_drop_image_imp, ref));
+        if (!sonuc) {
+            const int en = pdf_dict_get_int(c, ref, PDF_NAME(Width));
+            const int boy = pdf_dict_get_int(c, ref, PDF_NAME(Height));
+            const bool maske = pdf_dict_get_bool(c, ref, PDF_NAME(ImageMask));
+            if (en <= 0 || boy <= 0)
+                fz_throw(c, FZ_ERROR_GENERIC, "image without a size");
+            sonuc = fz_new_image_of_size(c, en, boy, 8, maske ? nullptr : fz_device_gray(c), 72, 72, 0, maske,
+                                         nullptr, nullptr, nullptr, sizeof(fz_image), piksel_yok, boyut_yok,
+                                         birakacak_yok);
+            pdf_store_item(c, ref, sonuc, sizeof(fz_image));
+        }
+    }
+    fz_always(c) { pdf_drop_obj(c, ref); }
+    fz_catch(c)
+    {
+        fz_drop_image(c, sonuc);
+        fz_rethrow(c);
+    }
+    return sonuc;
+}
+
+void depodan_cikar(pdf_document* d, int num) noexcept
+{
+    fz_context* c = baglam();
+    pdf_obj* ref = nullptr;
+    fz_var(ref);
+    fz_try(c)
+    {
+        ref = pdf_new_indirect(c, d, num, 0);
+        pdf_remove_item(c, fz_drop_image_imp, ref);
+    }
+    fz_always(c) { pdf_drop_obj(c, ref); }
+    fz_catch(c) {}
+}
+
+// Runs its function when it goes out of scope.
+template <class F>
+struct KapsamSonu {
+    F f;
+    explicit KapsamSonu(F g) : f(std::move(g)) {}
+    ~KapsamSonu() { f(); }
+    KapsamSonu(const KapsamSonu&) = delete;
+    KapsamSonu& operator=(const KapsamSonu&) = delete;
+};
+
 } // namespace
 
 std::vector<float> cizim_olculeri(const Belge& belge, int sayfa, const std::vector<int>& resimler)
 {
     belge.okunabilir_mi();
     pdf_document* d = belge.pdf();
+    // The stand-ins must not stay in the store, whatever happens: the page, drawn
+    // later, needs its real images.
+    const KapsamSonu deposundan_cikar([&] {
+        for (int num : resimler)
+            depodan_cikar(d, num);
+    });
     std::vector<ResimTutamak> tutulan;
     std::vector<const fz_image*> isaret;
     for (int num : resimler) {
         ResimTutamak r;
         try {
-            r = ResimTutamak(mu([&](fz_context* c) {
-                pdf_obj* ref = pdf_new_indirect(c, d, num, 0);
-                fz_image* sonuc = nullptr;
-                fz_try(c) { sonuc = pdf_load_image(c, d, ref); }
-                fz_always(c) { pdf_drop_obj(c, ref); }
-                fz_catch(c) { fz_rethrow(c); }
-                return sonuc;
-            }));
+            r = ResimTutamak(mu([&](fz_context* c) { return yer_tutucu(c, d, num); }));
         } catch (const SistemKaynagiHatasi&) {
             throw;
         } catch (const PdfHatasi&) {
-            // an image that cannot be loaded is drawn by nobody: it keeps 0
+            // an image without a size is drawn by nobody: it keeps 0
         }
         isaret.push_back(r.get());
         tutulan.push_back(std::move(r));
@@ -92,15 +160,6 @@ std::vector<float> cizim_olculeri(const Belge& belge, int sayfa, const std::vect
         }
         fz_catch(c) { fz_rethrow(c); }
     });
-    // Measuring must not leave a scan's every page image in MuPDF's store: their
-    // stored bytes are read again, one at a time, when they are re-encoded.
-    for (int num : resimler)
-        mu([&](fz_context* c) {
-            pdf_obj* ref = pdf_new_indirect(c, d, num, 0);
-            fz_try(c) { pdf_remove_item(c, fz_drop_image_imp, ref); }
-            fz_always(c) { pdf_drop_obj(c, ref); }
-            fz_catch(c) { fz_rethrow(c); }
-        });
     return olcu;
 }
 

@@ -82,7 +82,8 @@ ResimSozlugu resim_sozlugu(const Belge& belge, int num)
         if (pdf_is_array(c, filtre) && pdf_array_len(c, filtre) == 1)
             filtre = pdf_array_get(c, filtre, 0);
         pdf_obj* renk = pdf_dict_get(c, o, PDF_NAME(ColorSpace));
-        s.duz_jpeg = pdf_name_eq(c, filtre, PDF_NAME(DCTDecode)) &&
+        s.jpeg_kodlu = pdf_name_eq(c, filtre, PDF_NAME(DCTDecode));
+        s.duz_jpeg = s.jpeg_kodlu &&
                      (pdf_name_eq(c, renk, PDF_NAME(DeviceRGB)) || pdf_name_eq(c, renk, PDF_NAME(DeviceGray))) &&
                      !pdf_dict_get(c, o, PDF_NAME(Decode)) && !pdf_dict_get(c, o, PDF_NAME(DecodeParms)) &&
                      s.bit == 8;

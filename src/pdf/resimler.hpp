@@ -28,6 +28,8 @@ struct ResimSozlugu {
     // The stream is a JPEG file as it is: DCTDecode alone, DeviceRGB or DeviceGray,
     // 8 bits, no /Decode and no /DecodeParms.
     bool duz_jpeg = false;
+    // The stream is JPEG-coded (DCTDecode alone), in whatever colour space.
+    bool jpeg_kodlu = false;
 };
 ResimSozlugu resim_sozlugu(const Belge& belge, int num);
 

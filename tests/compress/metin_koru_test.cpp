@@ -139,6 +139,40 @@ TEST(MetinKoru, KucukCizilenResimCizildigiYerde150DpiyeIner)
     }
 }
 
+TEST(MetinKoru, BoyutunuKoruyanJpegBaytlariylaKalirKuculenYenidenKodlanir)
+{
+    struct JpegDurumu {
+        ResimTuru tur;
+        int en, boy;
+        float sayfa_en, sayfa_boy;  // points the image is drawn across
+        std::pair<int, int> beklenen; // pixels afterwards; {0, 0}: the same bytes as before
+    };
+    const JpegDurumu durumlar[] = {
+        {ResimTuru::jpeg_rgb, 1200, 900, 595, 446, {0, 0}},       // 145 dpi
+        {ResimTuru::jpeg_gri, 1200, 900, 400, 300, {0, 0}},       // 216 dpi: under 1.5 x 150
+        {ResimTuru::jpeg_cmyk_ters, 900, 700, 595, 463, {0, 0}},  // CMYK stays CMYK
+        {ResimTuru::jpeg_rgb, 1200, 900, 200, 150, {417, 313}},   // 432 dpi: down to 150
+        {ResimTuru::jpeg_rgb, 2400, 1800, 842, 632, {1600, 1200}}, // over the longest side
+    };
+    GeciciKlasor k;
+    ResimliPdf p;
+    for (const JpegDurumu& d : durumlar)
+        p.resim_sayfasi(p.resim(d.tur, d.en, d.boy, 3, 85), d.sayfa_en, d.sayfa_boy);
+    p.kaydet(k / "a.pdf");
+    sikistir_metin_koru(k / "a.pdf", k / "b.pdf");
+
+    pdf::Belge once = pdf::Belge::ac(k / "a.pdf"), sonra = pdf::Belge::ac(k / "b.pdf");
+    for (int s = 0; s < static_cast<int>(std::size(durumlar)); ++s) {
+        SCOPED_TRACE("sayfa " + std::to_string(s));
+        const int a = sayfa_resimleri(once, s).at(0), b = sayfa_resimleri(sonra, s).at(0);
+        if (durumlar[s].beklenen == std::pair(0, 0))
+            EXPECT_EQ(pdf::ham_akis(sonra, b), pdf::ham_akis(once, a));
+        else
+            EXPECT_EQ(resim_boyutu(sonra, b), durumlar[s].beklenen);
+        EXPECT_LT(ortalama_fark(k / "a.pdf", k / "b.pdf", s), AYNI_GORUNUM);
+    }
+}
+
 TEST(MetinKoru, BirdenCokSayfadakiResimBirKezIslenirVeHepsindeDegisir)
 {
     GeciciKlasor k;
