@@ -18,6 +18,10 @@ using AyarKaydi = nlohmann::ordered_json;
 // whether a save of the organizer opens its folder afterwards (off by default).
 inline constexpr const char* SUTUN_AYARI = "sutun_sayisi";
 inline constexpr const char* KAYIT_KLASORU_AYARI = "kayittan_sonra_klasoru_ac";
+// Whether photos of paper are straightened into pages as they are converted (off
+// by default), and the look of those pages (app/belge_ayari.hpp reads both).
+inline constexpr const char* BELGE_DUZELT_AYARI = "belge_fotograflarini_duzelt";
+inline constexpr const char* BELGE_GORUNUMU_AYARI = "belge_gorunumu";
 
 class AyarDeposu {
 public:

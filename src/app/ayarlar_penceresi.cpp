@@ -1,15 +1,19 @@
 #include "app/ayarlar_penceresi.hpp"
 
 #include "app/anahtar.hpp"
+#include "app/belge_ayari.hpp"
 #include "app/geometri.hpp"
 #include "app/nurvela_ui.hpp"
 #include "app/renk.hpp"
 #include "app/stil.hpp"
 #include "ortak/surum.hpp"
 
+#include <QButtonGroup>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,16 +55,20 @@ AyarlarPenceresi::AyarlarPenceresi(NurvelaUI& ana) : QDialog(&ana)
     connect(maas_anahtari, &Anahtar::toggled, &ana, [&ana](bool acik) { ana._maas_sekmesi_degistir(acik); });
     kutu_duzeni->addWidget(maas_anahtari, 0, Qt::AlignLeft);
     kutu_duzeni->addSpacing(4);
-    auto* aciklama = new QLabel(QStringLiteral("Okul maaş evraklarını türe göre birleştirip HYS için\n"
-                                               "sıkıştıran sekmedir. Bu işi yapmıyorsanız kapalı kalsın.\n"
-                                               "Değişiklik hemen uygulanır ve hatırlanır."),
-                                kutu);
-    aciklama->setObjectName(QStringLiteral("aciklama"));
-    aciklama->setFont(yazi_tipi(11));
-    aciklama->setStyleSheet(yazi_rengi(GRI45) + QStringLiteral(" background: transparent; border: none;"));
-    aciklama->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    aciklama->setContentsMargins(2, 0, 0, 0);   // 18 px from the box's edge, the switch 16
-    kutu_duzeni->addWidget(aciklama, 0, Qt::AlignLeft);
+    // The grey explanation under a switch, 18 px from the box's edge (the switch 16).
+    const auto aciklama_ekle = [&](const QString& metin) {
+        auto* etiket = new QLabel(metin, kutu);
+        etiket->setFont(yazi_tipi(11));
+        etiket->setStyleSheet(yazi_rengi(GRI45) + QStringLiteral(" background: transparent; border: none;"));
+        etiket->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        etiket->setContentsMargins(2, 0, 0, 0);
+        kutu_duzeni->addWidget(etiket, 0, Qt::AlignLeft);
+        return etiket;
+    };
+    aciklama_ekle(QStringLiteral("Okul maaş evraklarını türe göre birleştirip HYS için\n"
+                                 "sıkıştıran sekmedir. Bu işi yapmıyorsanız kapalı kalsın.\n"
+                                 "Değişiklik hemen uygulanır ve hatırlanır."))
+        ->setObjectName(QStringLiteral("aciklama"));
 
     kutu_duzeni->addSpacing(14);
     klasor_anahtari = new Anahtar(QStringLiteral("  Kaydettikten sonra klasörü aç"), RENK.ayir, kutu);
@@ -70,11 +78,44 @@ AyarlarPenceresi::AyarlarPenceresi(NurvelaUI& ana) : QDialog(&ana)
             [&ana](bool acik) { ana.ayarlar()._ayar_yaz(KAYIT_KLASORU_AYARI, acik); });
     kutu_duzeni->addWidget(klasor_anahtari, 0, Qt::AlignLeft);
     kutu_duzeni->addSpacing(4);
-    auto* klasor_aciklama = new QLabel(QStringLiteral("Düzenle & Ayır'da kaydedilen dosyaların klasörü açılır."), kutu);
-    klasor_aciklama->setFont(yazi_tipi(11));
-    klasor_aciklama->setStyleSheet(aciklama->styleSheet());
-    klasor_aciklama->setContentsMargins(2, 0, 0, 0);
-    kutu_duzeni->addWidget(klasor_aciklama, 0, Qt::AlignLeft);
+    aciklama_ekle(QStringLiteral("Düzenle & Ayır'da kaydedilen dosyaların klasörü açılır."));
+
+    kutu_duzeni->addSpacing(14);
+    belge_anahtari = new Anahtar(QStringLiteral("  Belge fotoğraflarını düzelt"), RENK.basari, kutu);
+    belge_anahtari->setFont(yazi_tipi(13));
+    belge_anahtari->setChecked(ana.ayarlar()._ayar_oku(BELGE_DUZELT_AYARI, false));
+    kutu_duzeni->addWidget(belge_anahtari, 0, Qt::AlignLeft);
+    kutu_duzeni->addSpacing(6);
+    auto* gorunum = new QWidget(kutu);
+    auto* gorunum_duzeni = new QHBoxLayout(gorunum);
+    gorunum_duzeni->setContentsMargins(44, 0, 0, 0);   // under the switch's label
+    gorunum_duzeni->setSpacing(16);
+    gri_dugmesi = new QRadioButton(QStringLiteral("Gri"), gorunum);
+    siyah_beyaz_dugmesi = new QRadioButton(QStringLiteral("Siyah-beyaz"), gorunum);
+    auto* gorunumler = new QButtonGroup(gorunum);
+    for (QRadioButton* d : {gri_dugmesi, siyah_beyaz_dugmesi}) {
+        d->setFont(yazi_tipi(12));
+        d->setCursor(Qt::PointingHandCursor);
+        gorunumler->addButton(d);
+        gorunum_duzeni->addWidget(d);
+    }
+    gorunum_duzeni->addStretch(1);
+    const bool siyah_beyaz = belge_gorunumu(ana.ayarlar()) == BelgeGorunumu::siyah_beyaz;
+    (siyah_beyaz ? siyah_beyaz_dugmesi : gri_dugmesi)->setChecked(true);
+    gorunum->setEnabled(belge_anahtari->isChecked());
+    kutu_duzeni->addWidget(gorunum);
+    kutu_duzeni->addSpacing(6);
+    aciklama_ekle(QStringLiteral("Kâğıt fotoğrafı kırpılır, düzeltilir, beyaz sayfa olur.\n"
+                                 "Her sekmede, fotoğraf PDF'e çevrilirken uygulanır."));
+    connect(belge_anahtari, &Anahtar::toggled, this, [&ana, gorunum](bool acik) {
+        gorunum->setEnabled(acik);
+        ana.ayarlar()._ayar_yaz(BELGE_DUZELT_AYARI, acik);
+        ana._belge_ayarini_uygula();
+    });
+    connect(siyah_beyaz_dugmesi, &QRadioButton::toggled, this, [&ana](bool secili) {
+        belge_gorunumu_yaz(ana.ayarlar(), secili ? BelgeGorunumu::siyah_beyaz : BelgeGorunumu::gri);
+        ana._belge_ayarini_uygula();
+    });
     duzen->addWidget(kutu);
     duzen->addSpacing(8 + 4);
 

@@ -1,7 +1,8 @@
 // nurvela-ekran: pictures of the window without a screen. Builds the main window
 // offscreen at 1400 x 900 (and the organizer at 1280 x 720 and 1024 x 640) with a
 // scratch settings folder and writes a PNG of every mode page, the settings
-// window, the failure window and a toast.
+// window, the failure window, a toast, and photos of paper before and after the
+// organizer straightened them.
 // Usage: nurvela-ekran <output folder>
 
 #include "app/ayarlar_penceresi.hpp"
@@ -35,9 +36,12 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +96,29 @@ QPixmap menu_ustunde(QWidget& ui, QMenu* menu)
     p.drawRect(QRect(sol_ust, menu->size()).adjusted(-1, -1, 0, 0));
     p.end();
     return resim;
+}
+
+// The organizer's context menu opened by a right click at `yer` (viewport
+// coordinates), the entry holding `vurgu` as under the pointer, over the window.
+bool menu_resmi(NurvelaUI& ui, AyirSayfasi& sayfa, QPoint yer, const QString& vurgu, const fs::path& klasor,
+                const char* ad)
+{
+    QWidget* vp = sayfa._ayir_tuval->viewport();
+    QMouseEvent sag(QEvent::MouseButtonPress, yer, vp->mapToGlobal(yer), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(vp, &sag);
+    QTest::qWait(100);
+    const QPointer<QMenu> menu = sayfa._ayir_menu;
+    if (!menu)
+        return true;
+    for (QAction* a : menu->actions())
+        if (a->text().contains(vurgu))
+            menu->setActiveAction(a);
+    QTest::qWait(50);
+    const bool tamam = kaydet(menu_ustunde(ui, menu), klasor, ad);
+    menu->close();
+    QTest::qWait(50);
+    return tamam;
 }
 
 // The merge page as a user leaves it after adding three documents, one of them
@@ -366,20 +393,7 @@ bool duzenle_kucuk_ekranlar(NurvelaUI& ui, const fs::path& klasor)
         return QPoint(k.x + sayfa->_ayir_hucre.first / 2,
                       std::max(k.y - sayfa->_ayir_kaydirma->value(), 0) + 30);
     }();
-    QWidget* vp = sayfa->_ayir_tuval->viewport();
-    QMouseEvent sag(QEvent::MouseButtonPress, yer, vp->mapToGlobal(yer), Qt::RightButton, Qt::RightButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(vp, &sag);
-    QTest::qWait(100);
-    if (QPointer<QMenu> menu = sayfa->_ayir_menu) {
-        for (QAction* a : menu->actions())
-            if (a->text().contains(QStringLiteral("Çoğalt")))
-                menu->setActiveAction(a);
-        QTest::qWait(50);
-        tamam &= kaydet(menu_ustunde(ui, menu), klasor, "15_menu_yeni_komutlar.png");
-        menu->close();
-        QTest::qWait(50);
-    }
+    tamam &= menu_resmi(ui, *sayfa, yer, QStringLiteral("Çoğalt"), klasor, "15_menu_yeni_komutlar.png");
 
     ui.setGeometry(QRect(QPoint(0, 0), QSize(1024, 640)));
     bekle_ciz();
@@ -387,6 +401,121 @@ bool duzenle_kucuk_ekranlar(NurvelaUI& ui, const fs::path& klasor)
     sayfa->_ayir_secim_temizle();
     ui.setGeometry(QRect(QPoint(0, 0), BOYUT));
     QTest::qWait(100);
+    return tamam;
+}
+
+// A phone photo of a typed petition lying skewed on a wooden desk, with the
+// sheet's shadow and the room's light falling off towards one corner.
+QImage kagit_fotografi(const QString& baslik, QPolygonF kose, double isik_x)
+{
+    QImage foto(2400, 1800, QImage::Format_RGB888);
+    for (int y = 0; y < foto.height(); ++y) {
+        uchar* satir = foto.scanLine(y);
+        for (int x = 0; x < foto.width(); ++x) {
+            // Wood: streaks along x that wander, and fine grain.
+            const double damar = std::sin(y / 9.0 + 2.5 * std::sin(x / 310.0) + std::sin(x / 47.0) * 0.4);
+            const int ton = static_cast<int>(18 * damar) + ((x * 7 + y * 13) % 11);
+            satir[3 * x] = static_cast<uchar>(std::clamp(128 + ton, 0, 255));
+            satir[3 * x + 1] = static_cast<uchar>(std::clamp(88 + ton, 0, 255));
+            satir[3 * x + 2] = static_cast<uchar>(std::clamp(56 + ton / 2, 0, 255));
+        }
+    }
+    QImage kagit(1240, 1754, QImage::Format_RGB888);
+    kagit.fill(QColor(246, 245, 240));
+    {
+        QPainter p(&kagit);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(QColor(25, 25, 30));
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setPixelSize(40);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(0, 150, 1240, 60), Qt::AlignHCenter, baslik);
+        f.setBold(false);
+        f.setPixelSize(27);
+        p.setFont(f);
+        p.drawText(QRect(0, 240, 1240, 40), Qt::AlignHCenter, QStringLiteral("ATATÜRK ORTAOKULU MÜDÜRLÜĞÜNE"));
+        const QString govde = QStringLiteral(
+            "Okulunuzda öğretmen olarak görev yapmaktayım. 2026 yılı kademe terfi işlemlerimin "
+            "yapılabilmesi için gerekli belgeler ekte sunulmuştur. Hizmet cetvelimin güncellenmesi "
+            "ve terfi farkımın Ekim ayı maaşı ile birlikte ödenmesi hususunda gereğini bilgilerinize "
+            "arz ederim. Ekte yer alan sendika üyelik formunun da ilgili birime iletilmesini rica ederim.");
+        for (int paragraf = 0; paragraf < 3; ++paragraf)
+            p.drawText(QRect(150, 360 + paragraf * 330, 940, 320), Qt::TextWordWrap | Qt::AlignJustify, govde);
+        p.drawText(QRect(760, 1380, 400, 40), Qt::AlignLeft, QStringLiteral("18.12.2026"));
+        p.drawText(QRect(760, 1430, 400, 40), Qt::AlignLeft, QStringLiteral("Ayşe YILMAZ"));
+        p.setPen(QPen(QColor(30, 50, 120), 3));
+        p.drawPath([] {
+            QPainterPath imza(QPointF(780, 1530));
+            imza.cubicTo(820, 1470, 850, 1560, 900, 1500);
+            imza.cubicTo(930, 1470, 960, 1560, 1020, 1510);
+            return imza;
+        }());
+    }
+    QPainter p(&foto);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The sheet's shadow, a little down and to the right.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawPolygon(kose.translated(18, 24));
+    QTransform egri;
+    const double en = kagit.width(), boy = kagit.height();
+    QTransform::quadToQuad(QPolygonF({{0, 0}, {en, 0}, {en, boy}, {0, boy}}), kose, egri);
+    p.setTransform(egri);
+    p.drawImage(0, 0, kagit);
+    p.resetTransform();
+    // The light, strong on one side, falling off towards the other corner.
+    QRadialGradient isik(QPointF(isik_x, 200), 2600);
+    isik.setColorAt(0, QColor(255, 250, 235));
+    isik.setColorAt(1, QColor(110, 105, 100));
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    p.fillRect(foto.rect(), isik);
+    return foto;
+}
+
+// Two photos of paper in the organizer, before and after "Belge Gibi Düzelt":
+// the pool with its preview, the menu with the command, the pool once straightened.
+bool belge_ornegi(NurvelaUI& ui, const fs::path& ornekler, const fs::path& klasor)
+{
+    auto* sayfa = dynamic_cast<AyirSayfasi*>(ui.ayir_frame);
+    if (!sayfa)
+        return true;
+    bool tamam = true;
+    const auto bekle_ciz = [&] {
+        QTest::qWait(200);
+        for (int i = 0; i < 200 && (sayfa->_servis->bekleyen_istek_sayisi() > 0 ||
+                                    sayfa->_ayir_onizleme_lbl->pixmap().isNull());
+             ++i)
+            QTest::qWait(50);
+        QTest::qWait(200);
+    };
+    kagit_fotografi(QStringLiteral("DİLEKÇE"), QPolygonF({{700, 230}, {1690, 330}, {1820, 1640}, {560, 1560}}), 500)
+        .save(qyol(ornekler / "dilekce_foto.jpg"), "JPEG", 88);
+    kagit_fotografi(QStringLiteral("SENDİKA ÜYELİK FORMU"),
+                    QPolygonF({{560, 300}, {1560, 170}, {1760, 1500}, {700, 1680}}), 2000)
+        .save(qyol(ornekler / "sendika_formu_foto.jpg"), "JPEG", 88);
+
+    sayfa->_ayir_temizle();
+    sayfa->birakilanlari_al({ornekler / "dilekce_foto.jpg", ornekler / "sendika_formu_foto.jpg"});
+    for (int i = 0; i < 600 && !sayfa->_ayir_durum->text().startsWith(QStringLiteral("✔")); ++i)
+        QTest::qWait(50);
+    sayfa->_ayir_onizle(0);
+    bekle_ciz();
+    tamam &= kaydet(ui.grab(), klasor, "16_belge_once.png");
+
+    // The menu on both photos, the command under the pointer.
+    sayfa->_ayir_tumunu_sec();
+    const HucreKonumu k = sayfa->_ayir_hucre_konum(0);
+    const QPoint yer(k.x + sayfa->_ayir_hucre.first / 2, k.y + 40);
+    tamam &= menu_resmi(ui, *sayfa, yer, QStringLiteral("Belge Gibi Düzelt"), klasor, "16_belge_menu.png");
+
+    sayfa->_ayir_belge_duzelt();
+    for (int i = 0; i < 600 && !sayfa->_ayir_durum->text().contains(QStringLiteral("düzeltildi")); ++i)
+        QTest::qWait(50);
+    sayfa->_ayir_onizle(0);
+    bekle_ciz();
+    tamam &= kaydet(ui.grab(), klasor, "16_belge_sonra.png");
     return tamam;
 }
 
@@ -537,6 +666,7 @@ int main(int argc, char** argv)
         ui._mod_degistir(Mod::ayir);
         tamam &= duzenle_komut_ornekleri(ui, klasor);
         tamam &= duzenle_kucuk_ekranlar(ui, klasor);
+        tamam &= belge_ornegi(ui, ornekler.yol(), klasor);
     }
     return tamam ? 0 : 1;
 }

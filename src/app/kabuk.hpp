@@ -2,9 +2,9 @@
 // Kabuk: the shell's services as the mode pages see them. NurvelaUI implements
 // it; tests use the stand-in SahteKabuk (tests/app/sahte_kabuk.hpp).
 //
-// Threads. _ui_guncelle, ui_kanali, is_baglami and klasoru_ac may be called
-// from any thread; everything else belongs to the UI thread. A background job
-// never holds a Kabuk: the page starts it with is_baslat (ortak/is_baglami.hpp)
+// Threads. _ui_guncelle, ui_kanali, is_baglami, donusturucu and klasoru_ac may
+// be called from any thread; everything else belongs to the UI thread. A
+// background job never holds a Kabuk: the page starts it with is_baslat (ortak/is_baglami.hpp)
 // and a copy of is_baglami(), captures the widgets it reports to as QPointer on
 // the UI thread, and reports through _progress and _durum_asama (app/durum.hpp)
 // and posts through the context's channel.
@@ -30,6 +30,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -38,6 +39,7 @@ class QWidget;
 namespace nurvela {
 
 class Diyaloglar;
+class Donusturucu;
 
 inline const QString TOAST_VARSAYILAN = QStringLiteral("✅ İşlem Tamamlandı");
 
@@ -64,6 +66,11 @@ public:
     // every failure a DonusumHatasi. Background threads only (it may take
     // minutes); a job calls its context's pdf_yap, which is the same bridge.
     virtual std::filesystem::path _guvenli_pdf_yap(const std::filesystem::path& dosya_yolu) = 0;
+
+    // The one converter, shared with the jobs that use it; null in the PDF-only
+    // state. A job that needs more of it than pdf_yap (straightening a photo)
+    // takes its share from here.
+    virtual std::shared_ptr<Donusturucu> donusturucu() = 0;
 
     // --- UI thread ----------------------------------------------------------
 

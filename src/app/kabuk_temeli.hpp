@@ -12,13 +12,8 @@
 
 namespace nurvela {
 
-class Donusturucu;
-
 class KabukTemeli : public Kabuk {
 public:
-    // The one converter, shared with the jobs that use it; null in the PDF-only state.
-    virtual std::shared_ptr<Donusturucu> donusturucu() = 0;
-
     void _ui_guncelle(Kapanis fn) override;
     IsBaglami is_baglami() override;
     void klasoru_ac(const std::filesystem::path& yol) override;

@@ -2,6 +2,7 @@
 
 #include "app/ayarlar_penceresi.hpp"
 #include "app/baslangic.hpp"
+#include "app/belge_ayari.hpp"
 #include "app/diyaloglar.hpp"
 #include "app/kabul.hpp"
 #include "app/onarim_bildirimi.hpp"
@@ -59,6 +60,7 @@ NurvelaUI::NurvelaUI(SayfaFabrikasi fabrika, std::unique_ptr<Diyaloglar> diyalog
     onarim_bildirimi_kur(ui_kanali(), QPointer<QWidget>(this));
     if (donusturucu_var())
         _donusturucu = std::make_shared<Donusturucu>(gecici_klasor_.yol());
+    _belge_ayarini_uygula();
 
     auto* govde = new QWidget(this);
     zemin_boya(govde, RENK.sayfa_bg);
@@ -197,6 +199,12 @@ void NurvelaUI::_kapanis()
 void NurvelaUI::_ayarlar_penceresi()
 {
     new AyarlarPenceresi(*this);
+}
+
+void NurvelaUI::_belge_ayarini_uygula()
+{
+    if (_donusturucu)
+        _donusturucu->belge_duzeltme(belge_duzeltme_ayari(_ayarlar));
 }
 
 } // namespace nurvela

@@ -63,6 +63,9 @@ public:
 
     // The settings window behind "⚙".
     void _ayarlar_penceresi();
+    // Hands the stored document-photo setting to the converter: at start, and
+    // after each change in the settings window.
+    void _belge_ayarini_uygula();
 
     void _tam_ekran_yap();
     void _ikon_uygula(const std::filesystem::path& ikon);

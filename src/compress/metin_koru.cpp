@@ -49,6 +49,10 @@ struct YeniResim {
 constexpr double EN_AZ_DPI = 150;
 constexpr double SINIR_KATI = 1.5;
 
+// Text and line art scanned at 1 bit take a hundredth of a bit a pixel or so
+// (a page at 300 dpi in 10-40 kB); a dithered photo half a bit or more.
+constexpr double BIR_BIT_CIZIM = 1.0 / 16;
+
 // Smaller images (icons, logos, bullets) are left alone: they weigh next to
 // nothing, and JPEG blurs the sharp edges they are usually made of.
 constexpr long EN_AZ_PIKSEL = 4096;
@@ -103,12 +107,46 @@ int gereken_kenar(const pdf::ResimSozlugu& s, float olcu, int max_px)
     return static_cast<int>(std::clamp(kenar, 1.0, static_cast<double>(max_px)));
 }
 
+// An image that may change, with the longest side it needs.
+struct Aday {
+    int num = 0;
+    pdf::ResimSozlugu sozluk;
+    int kenar = 0;
+};
+
+// Read from the image's dictionary alone, before any work starts: nothing when
+// re-encoding could not change the image or would only cost it sharpness.
+std::optional<Aday> aday(const pdf::Belge& belge, int num, float olcu, int max_px)
+{
+    try {
+        Aday a{num, pdf::resim_sozlugu(belge, num), 0};
+        if (!degistirilebilir(a.sozluk))
+            return std::nullopt;
+        a.kenar = gereken_kenar(a.sozluk, olcu, max_px);
+        // A JPEG that keeps its size keeps its bytes: a second generation at the
+        // mode's quality saves bytes but costs more sharpness than readers of the
+        // same page by other tools lose (they pass such JPEGs through).
+        if (a.sozluk.jpeg_kodlu && std::max(a.sozluk.en, a.sozluk.boy) <= a.kenar)
+            return std::nullopt;
+        // A 1-bit image stored in under BIR_BIT_CIZIM bits a pixel is line art (text,
+        // forms, drawings): it stays sharp as it is, and its JPEG, blurred, would
+        // rarely be smaller. Dithered photos take far more and become JPEGs.
+        if (a.sozluk.bit == 1) {
+            const auto boy = pdf::ham_akis_boyu(belge, num);
+            if (boy && static_cast<double>(*boy) * 8 < BIR_BIT_CIZIM * a.sozluk.en * static_cast<double>(a.sozluk.boy))
+                return std::nullopt;
+        }
+        return a;
+    } catch (const pdf::PdfHatasi&) {
+        return std::nullopt;
+    }
+}
+
 // Everything but the writing back happens here; any failure leaves the image alone.
-YeniResim yeniden_kodla(const pdf::Belge& belge, std::mutex& belge_kilidi, int num, float olcu, int kalite,
-                        int max_px)
+YeniResim yeniden_kodla(const pdf::Belge& belge, std::mutex& belge_kilidi, const Aday& a, int kalite)
 {
     YeniResim y;
-    y.num = num;
+    y.num = a.num;
     try {
         // A plain JPEG's stored bytes go to libvips as they are, which decodes them
         // at a reduced size straight away; anything else is decoded by MuPDF.
@@ -116,29 +154,20 @@ YeniResim yeniden_kodla(const pdf::Belge& belge, std::mutex& belge_kilidi, int n
         std::optional<pdf::Resim> resim;
         {
             std::lock_guard kilit(belge_kilidi);
-            const pdf::ResimSozlugu sozluk = pdf::resim_sozlugu(belge, num);
-            if (!degistirilebilir(sozluk))
-                return y;
-            max_px = gereken_kenar(sozluk, olcu, max_px);
-            // A JPEG that keeps its size keeps its bytes: a second generation at the
-            // mode's quality saves bytes but costs more sharpness than readers of
-            // the same page by other tools lose (they pass such JPEGs through).
-            if (sozluk.jpeg_kodlu && std::max(sozluk.en, sozluk.boy) <= max_px)
-                return y;
-            if (sozluk.duz_jpeg) {
-                ham = pdf::ham_akis(belge, num);
+            if (a.sozluk.duz_jpeg) {
+                ham = pdf::ham_akis(belge, a.num);
                 y.eski_boy = ham.size();
             } else {
-                const auto boy = pdf::ham_akis_boyu(belge, num);
+                const auto boy = pdf::ham_akis_boyu(belge, a.num);
                 if (!boy)
                     return y;
                 y.eski_boy = *boy;
-                resim = pdf::Resim::yukle(belge, num);
+                resim = pdf::Resim::yukle(belge, a.num);
             }
         }
         // From here on only the image's own copy of its data is read, not the document.
-        y.jpeg = resim ? mupdf_ile_kodla(*resim, kalite, max_px)
-                       : jpeg_yeniden_kodla(ham.data(), ham.size(), kalite, max_px);
+        y.jpeg = resim ? mupdf_ile_kodla(*resim, kalite, a.kenar)
+                       : jpeg_yeniden_kodla(ham.data(), ham.size(), kalite, a.kenar);
     } catch (const std::exception&) {
         y.jpeg = {};
     }
@@ -178,13 +207,19 @@ void sikistir_metin_koru(const std::filesystem::path& kaynak, const std::filesys
         throw SikistirmaHatasi("PDF okunamadı: " + utf8(kaynak.filename()));
     }
 
+    std::vector<Aday> adaylar;
+    for (int num : resimler)
+        if (auto a = aday(belge, num, olcu.at(num), max_px))
+            adaylar.push_back(std::move(*a));
+
     // Each image's failure leaves it as it was: an image module that cannot be
-    // loaded fails the file instead, before it could pass for done.
-    if (!resimler.empty())
+    // loaded fails the file instead, before it could pass for done. It is loaded
+    // only for an image to encode (loading it takes about a tenth of a second).
+    if (!adaylar.empty())
         resim_modulu();
     sirali_paralel<YeniResim>(
-        static_cast<int>(resimler.size()),
-        [&](int k) { return yeniden_kodla(belge, belge_kilidi, resimler[k], olcu.at(resimler[k]), kalite, max_px); },
+        static_cast<int>(adaylar.size()),
+        [&](int k) { return yeniden_kodla(belge, belge_kilidi, adaylar[k], kalite); },
         [&](int, YeniResim&& y) {
             if (y.jpeg.veri.empty() || y.jpeg.veri.size() >= y.eski_boy)
                 return;

@@ -57,9 +57,13 @@ Jpeg jpegi_yeniden_kodla(const std::uint8_t* jpeg, std::size_t boyut, int kalite
                                                        [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); });
     // Orientation tags are not applied: a PDF viewer ignores them too.
     VImage baslik = VImage::jpegload_buffer(blob.get(), VImage::option()->set("autorotate", false));
+    // Decoding at a half, a quarter or an eighth happens inside the JPEG decoder and
+    // costs a fraction of decoding whole and resampling. It is taken also when it
+    // leaves up to 1 % fewer pixels than asked: an image placed at twice the
+    // resolution asked for needs one pixel more than its half once rounded up.
     int kucult = 1;
     const int uzun = std::max(baslik.width(), baslik.height());
-    while (kucult < 8 && max_px > 0 && uzun / (kucult * 2) >= max_px)
+    while (kucult < 8 && max_px > 0 && 100L * ((uzun + kucult * 2 - 1) / (kucult * 2)) >= 99L * max_px)
         kucult *= 2;
     VImage resim = kucult == 1 ? baslik
                                : VImage::jpegload_buffer(blob.get(), VImage::option()

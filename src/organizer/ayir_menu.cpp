@@ -1,6 +1,7 @@
 // The pool canvas's context menu, in one of three forms: empty space; a page
 // beside a selection it is not part of; a page of the selection, or any page
-// when nothing is selected. Each ends with undo and redo when they can be done.
+// when nothing is selected (with "Belge Gibi Düzelt" when pages of it came from
+// photos). Each ends with undo and redo when they can be done.
 
 #include "organizer/ayir_sayfasi.hpp"
 
@@ -69,6 +70,10 @@ void AyirSayfasi::_ayir_sag_tik(QMouseEvent* olay)
                    QStringLiteral("Ctrl+D"));
         if (n > 1)
             _menu_ekle(menu, QStringLiteral("⇅  Sırasını ters çevir") + sayi, [this] { _ayir_ters_cevir(); }, "tasi");
+        // Only where a target came from a photo: the others have nothing to straighten.
+        if (const std::size_t k = resim_hedefleri().size(); k > 0)
+            _menu_ekle(menu, QStringLiteral("🧾  Belge Gibi Düzelt") + (k > 1 ? QStringLiteral(" (%1)").arg(k) : QString()),
+                       [this] { _ayir_belge_duzelt(); }, "dondur");
         menu->addSeparator();
         _menu_ekle(menu, QStringLiteral("⏮  Başa taşı") + sayi, [this] { _ayir_tasi({.basa = true}); }, "tasi",
                    QStringLiteral("Home"));

@@ -8,6 +8,8 @@
 #include "app/kisalan_etiket.hpp"
 #include "app/sarilan_etiket.hpp"
 #include "app/stil.hpp"
+#include "donusturucu/donusturucu.hpp"
+#include "donusturucu/uzantilar.hpp"
 #include "ortak/dosya.hpp"
 #include "organizer/ayir_tuvali.hpp"
 #include "organizer/onizleme_penceresi.hpp"
@@ -404,12 +406,19 @@ void AyirSayfasi::yukleme_baslat(std::vector<fs::path> dosyalar)
               });
 }
 
+void AyirSayfasi::notlari_goster(const QStringList& notlar)
+{
+    if (!notlar.isEmpty())
+        kabuk_.toast(QStringLiteral("⚠ ") + notlar.join(QLatin1Char('\n')), RENK.uyari);
+}
+
 void AyirSayfasi::_ayir_sayfalari_cikar(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QLabel> durum,
                                         QPointer<QProgressBar> bar, std::shared_ptr<KucukResimServisi> servis,
                                         const std::vector<fs::path>& dosyalar, std::uint64_t yukleme)
 {
     const double toplam = static_cast<double>(dosyalar.size());
     Basarisizlar basarisizlar;
+    QStringList notlar;
     bool eklendi = false;
     for (std::size_t d = 0; d < dosyalar.size(); ++d) {
         if (is.durmali())
@@ -420,9 +429,17 @@ void AyirSayfasi::_ayir_sayfalari_cikar(const IsBaglami& is, QPointer<AyirSayfas
             const fs::path pdf = is.pdf_yap(dosyalar[d]);
             // One block per file: its pages stay together whatever else is loading.
             std::vector<SayfaKaydi> kayitlar = sayfa_kayitlari(pdf, isim.toStdString(), servis->sayfa_olculeri(pdf));
-            is.ui([sayfa, kayitlar = std::move(kayitlar), ilk = !eklendi, yukleme] {
+            if (const std::optional<std::string> notu = donusum_notu(pdf))
+                notlar.push_back(isim + QStringLiteral(": ") + QString::fromStdString(*notu));
+            // A page of a photo can be straightened later from the photo itself.
+            std::optional<fs::path> resim;
+            if (tur_bul(dosyalar[d]) == DosyaTuru::resim)
+                resim = dosyalar[d];
+            is.ui([sayfa, kayitlar = std::move(kayitlar), ilk = !eklendi, yukleme, pdf, resim] {
                 if (!sayfa)
                     return;
+                if (resim)
+                    sayfa->_ayir_resim_kaynaklari[pdf] = *resim;
                 const int once = static_cast<int>(sayfa->_ayir_verileri.size());
                 // Undone as one step with the load's other files.
                 std::vector<std::string> yeni;
@@ -444,11 +461,12 @@ void AyirSayfasi::_ayir_sayfalari_cikar(const IsBaglami& is, QPointer<AyirSayfas
     }
     _progress(is.ui, bar, std::nullopt);
     // Counted when it runs: the pages of earlier and concurrent loads are included.
-    is.ui([sayfa, basarisizlar] {
+    is.ui([sayfa, basarisizlar, notlar] {
         if (!sayfa)
             return;
         sayfa->kabuk_._yukleme_sonucu_goster(
             sayfa->_ayir_durum, QStringLiteral("✔ %1 sayfa yüklendi").arg(sayfa->_ayir_verileri.size()), basarisizlar);
+        sayfa->notlari_goster(notlar);
     });
 }
 

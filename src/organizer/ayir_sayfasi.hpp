@@ -7,6 +7,7 @@
 
 #include "app/kisalan_etiket.hpp"
 #include "app/mod_sayfasi.hpp"
+#include "donusturucu/belge_gorunumu.hpp"
 #include "organizer/ayir_gecmis.hpp"
 #include "organizer/bekleyen.hpp"
 #include "organizer/havuz_komutlari.hpp"
@@ -20,6 +21,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
@@ -50,6 +52,7 @@ class QWheelEvent;
 namespace nurvela {
 
 class AyirTuvali;
+class Donusturucu;
 class OnizlemePenceresi;
 
 inline constexpr int AYIR_NOBET_MS = 1500;   // the thumbnail watchdog's period
@@ -63,6 +66,21 @@ struct KartSlotu {
     std::optional<KucukResimAnahtari> anahtar;              // the thumbnail shown or awaited
     std::optional<std::pair<QString, QString>> stil;       // (fill, outline) last set
     std::optional<int> no;                                  // the position `numara` shows
+};
+
+// A photo whose pages "Belge Gibi Düzelt" straightens: the image, the PDF the
+// pool's pages show now, the name the user knows it by, and the pages chosen.
+struct DuzeltilecekFoto {
+    std::filesystem::path resim, pdf;
+    std::string dosya_adi;
+    std::vector<std::string> idler;
+};
+
+// What straightening it made: a new PDF and the sizes of its pages.
+struct DuzeltilenFoto {
+    DuzeltilecekFoto foto;
+    std::filesystem::path yeni_pdf;
+    std::vector<SayfaOlcusu> olculer;
 };
 
 // A cell's tooltip: the file the page came from and its page number there.
@@ -213,6 +231,9 @@ public:
     GecmisAdimi gecmise_don(GecmisAdimi adim);
     // Previews nothing any more: the pane's empty text, and an answer on its way dropped.
     void onizlemeyi_bosalt();
+    // What the converter had to say about files that converted (a text cut at the
+    // page limit, a photo in which no sheet was found), one line a file, in a toast.
+    void notlari_goster(const QStringList& notlar);
     // A command's report in the status label, in gray40.
     void durum_bildir(const QString& metin);
     // "Geri alındı" and "Yinelendi" speak of the last command only: the next one,
@@ -231,6 +252,21 @@ public:
     int komut_yeri() const;
     // The pages a command made or reordered: selected, focused, in view.
     void yeni_sayfalari_sec(const std::vector<std::string>& idler);
+
+    // --- photos of paper (ayir_belge.cpp) --------------------------------------
+    // The image each converted PDF in the pool was made from. Kept beside the
+    // pool rather than in every record: only pages from images have one.
+    std::map<std::filesystem::path, std::filesystem::path> _ayir_resim_kaynaklari;
+    // The image a page came from; none for a page of a PDF or a document.
+    std::optional<std::filesystem::path> kaynak_resim(const SayfaKaydi& veri) const;
+    // The targets of a command (see _ayir_hedefler) that came from images.
+    std::vector<SayfaKaydi*> resim_hedefleri(std::optional<int> idx = std::nullopt);
+    // "Belge Gibi Düzelt": the targets that came from images, straightened from
+    // their photos on a job of its own, then put in place in one undoable step.
+    void _ayir_belge_duzelt(std::optional<int> idx = std::nullopt);
+    // Puts the straightened pages in place of those they were made for that are
+    // still in the pool; returns how many were replaced.
+    int belge_sayfalarini_koy(const std::vector<DuzeltilenFoto>& duzeltilen);
 
     // --- saving the pool (ayir_kaydet.cpp) ------------------------------------
     void _ayir_birlestir_kaydet();
@@ -307,6 +343,12 @@ private:
     static void _ayir_sayfalari_cikar(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QLabel> durum,
                                       QPointer<QProgressBar> bar, std::shared_ptr<KucukResimServisi> servis,
                                       const std::vector<std::filesystem::path>& dosyalar, std::uint64_t yukleme);
+
+    // The straightening job, on its own thread (ayir_belge.cpp).
+    static void _ayir_belge_thread(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QLabel> durum,
+                                   QPointer<QProgressBar> bar, std::shared_ptr<KucukResimServisi> servis,
+                                   std::shared_ptr<Donusturucu> donusturucu, BelgeGorunumu gorunum,
+                                   const std::vector<DuzeltilecekFoto>& fotolar);
 
     // The save jobs, on their own threads (ayir_kaydet.cpp).
     static void _ayir_birlestir_thread(const IsBaglami& is, QPointer<AyirSayfasi> sayfa, QPointer<QProgressBar> bar,

@@ -1,5 +1,7 @@
 #include "pdf/qpdf_sikilastir.hpp"
 
+#include "pdf/xmp_kucuk_resim.hpp"
+
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -9,8 +11,9 @@
 namespace nurvela::pdf {
 namespace {
 
-// Keys no reader draws: a page's thumbnail (readers make their own) and the data
-// an authoring application keeps for itself on a page or the catalog.
+// What no reader draws: a page's thumbnail (readers make their own), the data an
+// authoring application keeps for itself on a page or the catalog, and the page
+// thumbnails of XMP metadata.
 void gorunmeyenleri_birak(QPDF& q)
 {
     for (QPDFPageObjectHelper& sayfa : QPDFPageDocumentHelper(q).getAllPages()) {
@@ -19,6 +22,20 @@ void gorunmeyenleri_birak(QPDF& q)
         o.removeKey("/PieceInfo");
     }
     q.getRoot().removeKey("/PieceInfo");
+    // Page thumbnails inside XMP metadata, wherever a /Metadata stream is.
+    for (QPDFObjectHandle o : q.getAllObjects()) {
+        if (!o.isStream() || !o.getDict().getKey("/Type").isNameAndEquals("/Metadata"))
+            continue;
+        try {
+            const std::shared_ptr<Buffer> veri = o.getStreamData(qpdf_dl_generalized);
+            const std::string xmp(reinterpret_cast<const char*>(veri->getBuffer()), veri->getSize());
+            const std::string yeni = xmp_kucuk_resimsiz(xmp);
+            if (yeni.size() != xmp.size())
+                o.replaceStreamData(yeni, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+        } catch (const std::exception&) {
+            // a stream qpdf cannot decode stays as it is
+        }
+    }
 }
 
 } // namespace

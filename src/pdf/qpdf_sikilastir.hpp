@@ -3,8 +3,8 @@
 // objects packed into object streams behind a cross-reference stream, every
 // stream that is not an image codec's (DCT, JPX, JBIG2, CCITT) decoded and
 // deflated again at the strongest level, and what no reader draws left out
-// (page thumbnails, applications' private page data, resources a page never
-// names). Like the repair, it runs in nurvela-onar with bounds, never in the
+// (page thumbnails, also those inside XMP metadata, applications' private page
+// data, resources a page never names). Like the repair, it runs in nurvela-onar with bounds, never in the
 // program that asked: the streams it decodes come from untrusted sources.
 
 namespace nurvela::pdf {

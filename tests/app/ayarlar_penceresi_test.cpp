@@ -1,19 +1,24 @@
 // The settings window's layout: "Kapat" stands right under the box, and the
 // window's spare height lies below the button, with the version line at its foot.
+// The document-photo setting's way from the window into the file and the converter.
 
 #include "kabuk_ortami.hpp"
 
+#include "app/anahtar.hpp"
 #include "app/ayarlar_penceresi.hpp"
+#include "app/baslangic.hpp"
 #include "app/nurvela_ui.hpp"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+namespace fs = std::filesystem;
 using namespace nurvela;
 using namespace nurvela::test;
 
@@ -34,5 +39,48 @@ TEST(AyarlarPenceresi, KapatKutununHemenAltindaBosYerAltta)
     EXPECT_GT(surum->geometry().top(), kapat.bottom());
     EXPECT_LE(surum->geometry().bottom(), p->height());
     EXPECT_GE(surum->height(), surum->heightForWidth(surum->width()));
+    p->close();
+}
+
+// The document-photo switch and its look: stored at once beside the keys already
+// in the file, handed to the converter at once, and shown again by the next
+// window and the next start.
+TEST(AyarlarPenceresi, BelgeFotografiAyariSaklanirVeGeriGelir)
+{
+    AppdataKlasoru appdata;
+    fs::create_directories(baslangic().AYAR_KLASORU);
+    dosya_yaz(baslangic().AYAR_DOSYASI, R"({"onizleme_acik": true, "maas_sekmesi": false})");
+    auto ui = std::make_unique<NurvelaUI>(varsayilan_sayfa_fabrikasi(), std::make_unique<SahteDiyaloglar>());
+    QPointer<AyarlarPenceresi> p = new AyarlarPenceresi(*ui);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    // A missing key means off, in grey, the look not to be chosen yet.
+    EXPECT_FALSE(p->belge_anahtari->isChecked());
+    EXPECT_TRUE(p->gri_dugmesi->isChecked());
+    EXPECT_FALSE(p->siyah_beyaz_dugmesi->isEnabled());
+    const auto donusturucuye_gecen = [&] { return ui->donusturucu()->belge_duzeltme(); };
+    EXPECT_EQ(donusturucuye_gecen(), std::nullopt);
+
+    QTest::mouseClick(p->belge_anahtari, Qt::LeftButton);
+    ASSERT_TRUE(p->siyah_beyaz_dugmesi->isEnabled());
+    EXPECT_EQ(donusturucuye_gecen(), BelgeGorunumu::gri);
+    QTest::mouseClick(p->siyah_beyaz_dugmesi, Qt::LeftButton);
+    EXPECT_EQ(donusturucuye_gecen(), BelgeGorunumu::siyah_beyaz);
+    EXPECT_EQ(dosya_oku(baslangic().AYAR_DOSYASI), "{\n"
+                                                   "  \"onizleme_acik\": true,\n"
+                                                   "  \"maas_sekmesi\": false,\n"
+                                                   "  \"belge_fotograflarini_duzelt\": true,\n"
+                                                   "  \"belge_gorunumu\": \"siyah-beyaz\"\n"
+                                                   "}");
+    p->close();
+
+    // The next start hands the stored choice to its converter before any page loads.
+    ui = std::make_unique<NurvelaUI>(varsayilan_sayfa_fabrikasi(), std::make_unique<SahteDiyaloglar>());
+    EXPECT_EQ(donusturucuye_gecen(), BelgeGorunumu::siyah_beyaz);
+    p = new AyarlarPenceresi(*ui);
+    EXPECT_TRUE(p->belge_anahtari->isChecked());
+    EXPECT_TRUE(p->siyah_beyaz_dugmesi->isChecked());
+    QTest::mouseClick(p->belge_anahtari, Qt::LeftButton);
+    EXPECT_FALSE(p->siyah_beyaz_dugmesi->isEnabled());
+    EXPECT_EQ(donusturucuye_gecen(), std::nullopt);
     p->close();
 }

@@ -293,9 +293,9 @@ TEST(NurvelaUI, AyarlarPenceresiOrtalanirSifirinAltinaInmezAnahtarHemenUygular)
     ASSERT_EQ(acik.size(), 1u);
     QPointer<AyarlarPenceresi> p = acik[0];
     EXPECT_EQ(p->windowTitle(), "Ayarlar");
-    EXPECT_EQ(p->size(), QSize(420, 310));   // the payroll switch and the save folder's
+    EXPECT_EQ(p->size(), QSize(420, 420));   // the payroll switch, the save folder's and the photos'
     const QRect ana = o.ui->geometry();   // the top bar sets a minimum width
-    EXPECT_EQ(p->pos(), QPoint(ana.x() + ana.width() / 2 - 210, ana.y() + ana.height() / 2 - 155));
+    EXPECT_EQ(p->pos(), QPoint(ana.x() + ana.width() / 2 - 210, ana.y() + ana.height() / 2 - 210));
     EXPECT_TRUE(p->isModal());
     EXPECT_FALSE(p->maas_anahtari->isChecked());
 

@@ -152,6 +152,7 @@ TEST(MetinKoru, BoyutunuKoruyanJpegBaytlariylaKalirKuculenYenidenKodlanir)
         {ResimTuru::jpeg_gri, 1200, 900, 400, 300, {0, 0}},       // 216 dpi: under 1.5 x 150
         {ResimTuru::jpeg_cmyk_ters, 900, 700, 595, 463, {0, 0}},  // CMYK stays CMYK
         {ResimTuru::jpeg_rgb, 1200, 900, 200, 150, {417, 313}},   // 432 dpi: down to 150
+        {ResimTuru::jpeg_rgb, 1600, 1200, 384.2f, 288.15f, {800, 600}}, // 299.8 dpi: decoded at half, as it is
         {ResimTuru::jpeg_rgb, 2400, 1800, 842, 632, {1600, 1200}}, // over the longest side
     };
     GeciciKlasor k;

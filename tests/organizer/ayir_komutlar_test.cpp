@@ -56,8 +56,6 @@ struct Havuz : Ortam {
         sayfa->_ayir_ciz();
     }
 
-    QWidget* vp() { return sayfa->_ayir_tuval->viewport(); }
-    int kaydirma() { return sayfa->_ayir_tuval->verticalScrollBar()->value(); }
     // The whole cell of position `idx` is in the view.
     bool gorunuyor(int idx)
     {
@@ -65,24 +63,6 @@ struct Havuz : Ortam {
         return k.y >= kaydirma() && k.y + sayfa->_ayir_hucre.second <= kaydirma() + vp()->height();
     }
 
-    // A canvas point in the viewport's coordinates.
-    QPoint gorunum(double x, double y)
-    {
-        return QPoint(static_cast<int>(x), static_cast<int>(y) - kaydirma());
-    }
-    QPoint merkez(int idx)
-    {
-        const HucreKonumu k = sayfa->_ayir_hucre_konum(idx);
-        return gorunum(k.x + sayfa->_ayir_hucre.first / 2, k.y + sayfa->_ayir_hucre.second / 2);
-    }
-
-    void fare(QEvent::Type tur, QPoint yer, Qt::MouseButton dugme, Qt::KeyboardModifiers tuslar = {})
-    {
-        const Qt::MouseButtons basili = tur == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(dugme);
-        QMouseEvent olay(tur, yer, vp()->mapToGlobal(yer), tur == QEvent::MouseMove ? Qt::NoButton : dugme, basili,
-                         tuslar);
-        QApplication::sendEvent(vp(), &olay);
-    }
     void bas(QPoint yer, Qt::KeyboardModifiers tuslar = {}) { fare(QEvent::MouseButtonPress, yer, Qt::LeftButton, tuslar); }
     void surukle(QPoint yer) { fare(QEvent::MouseMove, yer, Qt::LeftButton); }
     void birak(QPoint yer) { fare(QEvent::MouseButtonRelease, yer, Qt::LeftButton); }
@@ -121,29 +101,6 @@ struct Havuz : Ortam {
         return kabuk.toastlar.empty() ? nullptr : &kabuk.toastlar.back();
     }
 
-    // The context menu's rows: "# header", "---", or "kind|label|shortcut".
-    QStringList menu_satirlari()
-    {
-        QStringList s;
-        if (!sayfa->_ayir_menu)
-            return s;
-        for (QAction* a : sayfa->_ayir_menu->actions()) {
-            if (a->isSeparator())
-                s << "---";
-            else if (!a->isEnabled())
-                s << "# " + RenkliMenu::etiket(a);
-            else
-                s << RenkliMenu::tur(a) + "|" + RenkliMenu::etiket(a) + "|" + RenkliMenu::kisayol(a);
-        }
-        return s;
-    }
-    QAction* menu_girdisi(const QString& etiket)
-    {
-        for (QAction* a : sayfa->_ayir_menu->actions())
-            if (RenkliMenu::etiket(a) == etiket)
-                return a;
-        return nullptr;
-    }
 };
 
 } // namespace

@@ -6,10 +6,14 @@
 
 #include "organizer/ayir_sayfasi.hpp"
 #include "organizer/ayir_tuvali.hpp"
+#include "organizer/renkli_menu.hpp"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -83,6 +87,52 @@ struct Ortam {
     {
         sayfa->_ayir_kaydirma->setValue(y);
         bekle([] { return false; }, std::chrono::milliseconds(60));
+    }
+
+    // The canvas's viewport and how far it is scrolled.
+    QWidget* vp() { return sayfa->_ayir_tuval->viewport(); }
+    int kaydirma() { return sayfa->_ayir_tuval->verticalScrollBar()->value(); }
+    // A canvas point in the viewport's coordinates.
+    QPoint gorunum(double x, double y)
+    {
+        return QPoint(static_cast<int>(x), static_cast<int>(y) - kaydirma());
+    }
+    QPoint merkez(int idx)
+    {
+        const HucreKonumu k = sayfa->_ayir_hucre_konum(idx);
+        return gorunum(k.x + sayfa->_ayir_hucre.first / 2, k.y + sayfa->_ayir_hucre.second / 2);
+    }
+
+    void fare(QEvent::Type tur, QPoint yer, Qt::MouseButton dugme, Qt::KeyboardModifiers tuslar = {})
+    {
+        const Qt::MouseButtons basili = tur == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(dugme);
+        QMouseEvent olay(tur, yer, vp()->mapToGlobal(yer), tur == QEvent::MouseMove ? Qt::NoButton : dugme, basili,
+                         tuslar);
+        QApplication::sendEvent(vp(), &olay);
+    }
+
+    // The context menu's rows: "# header", "---", or "kind|label|shortcut".
+    QStringList menu_satirlari()
+    {
+        QStringList s;
+        if (!sayfa->_ayir_menu)
+            return s;
+        for (QAction* a : sayfa->_ayir_menu->actions()) {
+            if (a->isSeparator())
+                s << "---";
+            else if (!a->isEnabled())
+                s << "# " + RenkliMenu::etiket(a);
+            else
+                s << RenkliMenu::tur(a) + "|" + RenkliMenu::etiket(a) + "|" + RenkliMenu::kisayol(a);
+        }
+        return s;
+    }
+    QAction* menu_girdisi(const QString& etiket)
+    {
+        for (QAction* a : sayfa->_ayir_menu->actions())
+            if (RenkliMenu::etiket(a) == etiket)
+                return a;
+        return nullptr;
     }
 
     std::vector<std::string> idler()
