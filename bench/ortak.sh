@@ -2,7 +2,7 @@
 #   --smoke   tiny inputs, one run each (what CI runs)
 set -euo pipefail
 KOK=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-MOTOR="$KOK/build/src/motor/nurvela-motor"
+MOTOR="${MOTOR:-$KOK/build/src/motor/nurvela-motor}"
 SMOKE=0
 for arg in "$@"; do
   case "$arg" in
