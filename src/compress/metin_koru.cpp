@@ -49,6 +49,10 @@ struct YeniResim {
 constexpr double EN_AZ_DPI = 150;
 constexpr double SINIR_KATI = 1.5;
 
+// Text and line art scanned at 1 bit take a hundredth of a bit a pixel or so
+// (a page at 300 dpi in 10-40 kB); a dithered photo half a bit or more.
+constexpr double BIR_BIT_CIZIM = 1.0 / 16;
+
 // Smaller images (icons, logos, bullets) are left alone: they weigh next to
 // nothing, and JPEG blurs the sharp edges they are usually made of.
 constexpr long EN_AZ_PIKSEL = 4096;
@@ -124,6 +128,14 @@ std::optional<Aday> aday(const pdf::Belge& belge, int num, float olcu, int max_p
         // same page by other tools lose (they pass such JPEGs through).
         if (a.sozluk.jpeg_kodlu && std::max(a.sozluk.en, a.sozluk.boy) <= a.kenar)
             return std::nullopt;
+        // A 1-bit image stored in under BIR_BIT_CIZIM bits a pixel is line art (text,
+        // forms, drawings): it stays sharp as it is, and its JPEG, blurred, would
+        // rarely be smaller. Dithered photos take far more and become JPEGs.
+        if (a.sozluk.bit == 1) {
+            const auto boy = pdf::ham_akis_boyu(belge, num);
+            if (boy && static_cast<double>(*boy) * 8 < BIR_BIT_CIZIM * a.sozluk.en * static_cast<double>(a.sozluk.boy))
+                return std::nullopt;
+        }
         return a;
     } catch (const pdf::PdfHatasi&) {
         return std::nullopt;

@@ -131,8 +131,10 @@ private:
     std::optional<BelgeGorunumu> belge_; // guarded by onbellek_kilit_
 };
 
-// donusum_notu's text for a photo in which no sheet was found.
+// donusum_notu's text for a photo in which no sheet was found, and the key of the
+// PDF's information dictionary that marks such a photo's PDF.
 inline constexpr const char* BELGE_BULUNAMADI = "Fotoğrafta belge bulunamadı; olduğu gibi alındı.";
+inline constexpr const char* BELGE_BULUNAMADI_ANAHTARI = "NurvelaBelgeBulunamadi";
 
 // What the user should hear about a converted PDF although it converted: a text
 // file cut at the page limit says how many lines were left out ("Metin 3000

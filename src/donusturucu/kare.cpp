@@ -75,12 +75,9 @@ bool dondurulecek_mi(const VImage& im)
     return yon >= 2 && yon <= 8;
 }
 
-} // namespace
-
-ResimKaresi kareyi_kodla(VImage im)
+// The 4000 px cap, then upright (kareyi_kodla).
+VImage sinirla_dik(VImage im)
 {
-    im = rgb_yap(im);
-
     const PikselBoyutu once{im.width(), im.height()};
     const PikselBoyutu sonra = sinirli_boyut(once);
     if (sonra != once)
@@ -93,10 +90,26 @@ ResimKaresi kareyi_kodla(VImage im)
     // gives them only top to bottom, so the (already small) image is kept whole.
     if (dondurulecek_mi(im))
         im = im.copy_memory().autorot();
+    return im;
+}
 
+} // namespace
+
+ResimKaresi kareyi_kodla(VImage im)
+{
+    im = sinirla_dik(rgb_yap(im));
     ResimKaresi kare{jpeg_kodla(im, 88), {}};
     kare.sayfa = sayfa_boyutu({kare.jpeg.en, kare.jpeg.boy});
     return kare;
+}
+
+VImage gri_kare(VImage im)
+{
+    // rgb_yap first: it knows every route to sRGB (alpha, palettes, CMYK, 16 bits).
+    im = rgb_yap(im).colourspace(VIPS_INTERPRETATION_B_W);
+    if (im.format() != VIPS_FORMAT_UCHAR)
+        im = im.cast(VIPS_FORMAT_UCHAR);
+    return sinirla_dik(im);
 }
 
 } // namespace nurvela

@@ -32,4 +32,8 @@ void kare_boyutunu_denetle(long long en, long long boy);
 // the scaling comes before the quarter turn, which needs the whole (smaller) image.
 ResimKaresi kareyi_kodla(vips::VImage im);
 
+// The frame as kareyi_kodla sees it (the same cap, upright), in 8-bit grey with
+// one band.
+vips::VImage gri_kare(vips::VImage im);
+
 } // namespace nurvela

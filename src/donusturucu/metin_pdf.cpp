@@ -19,12 +19,16 @@ void Donusturucu::metin_pdf(const std::filesystem::path& kaynak, const std::file
 
 std::optional<std::string> donusum_notu(const std::filesystem::path& pdf)
 {
-    std::optional<std::string> eksik;
+    std::optional<std::string> eksik, belge_yok;
     try {
-        eksik = pdf::Belge::ac(pdf).bilgi(EKSIK_SATIR_ANAHTARI);
+        const pdf::Belge belge = pdf::Belge::ac(pdf);
+        eksik = belge.bilgi(EKSIK_SATIR_ANAHTARI);
+        belge_yok = belge.bilgi(BELGE_BULUNAMADI_ANAHTARI);
     } catch (const std::exception&) {
         return std::nullopt;
     }
+    if (belge_yok)
+        return BELGE_BULUNAMADI;
     std::size_t n = 0;
     if (!eksik || std::from_chars(eksik->data(), eksik->data() + eksik->size(), n).ec != std::errc() || n == 0)
         return std::nullopt;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 using vips::VImage;
@@ -67,7 +69,10 @@ VImage kare_yukle(const std::string& yol, const VImage& baslik, int sayfa, int k
     std::throw_with_nested(DonusumHatasi("Resim okunamadı (dosya bozuk olabilir)."));
 }
 
-void vips_kareleri(const std::filesystem::path& kaynak, const KareAlici& al)
+// What becomes of each decoded frame.
+using KareIsi = std::function<void(VImage)>;
+
+void vips_kareleri(const std::filesystem::path& kaynak, const KareIsi& is)
 {
     const std::string yol = utf8(kaynak);
     VImage baslik;
@@ -85,32 +90,47 @@ void vips_kareleri(const std::filesystem::path& kaynak, const KareAlici& al)
     // libvips decodes lazily: the pixels are read while the frame is encoded.
     try {
         for (int i = 0; i < kare_sayisi; ++i)
-            al(kareyi_kodla(kare_yukle(yol, baslik, i, kare_sayisi)));
+            is(kare_yukle(yol, baslik, i, kare_sayisi));
     } catch (const vips::VError&) {
         vips_error_clear();
         resim_okunamadi();
     }
 }
 
-void heic_kareleri(const std::filesystem::path& kaynak, const KareAlici& al)
+void heic_kareleri(const std::filesystem::path& kaynak, const KareIsi& is)
 {
     const HeicDosyasi heic(kaynak);
     try {
         for (int i = 0; i < heic.kare_sayisi(); ++i)
-            al(kareyi_kodla(heic.kare(i)));
+            is(heic.kare(i));
     } catch (const HeifHatasi&) {
         resim_okunamadi();
     }
+}
+
+void kareleri_gez(const std::filesystem::path& kaynak, bool heic, const KareIsi& is)
+{
+    if (heic)
+        heic_kareleri(kaynak, is);
+    else
+        vips_kareleri(kaynak, is);
 }
 
 } // namespace
 
 void resim_kareleri(const std::filesystem::path& kaynak, bool heic, const KareAlici& al)
 {
-    if (heic)
-        heic_kareleri(kaynak, al);
-    else
-        vips_kareleri(kaynak, al);
+    kareleri_gez(kaynak, heic, [&](VImage kare) { al(kareyi_kodla(std::move(kare))); });
+}
+
+void gri_resim_kareleri(const std::filesystem::path& kaynak, bool heic, const GriKareAlici& al)
+{
+    kareleri_gez(kaynak, heic, [&](VImage kare) {
+        const VImage gri = gri_kare(std::move(kare));
+        std::size_t boyut = 0;
+        const std::unique_ptr<void, decltype(&g_free)> piksel(gri.write_to_memory(&boyut), g_free);
+        al(GriResim{static_cast<const std::uint8_t*>(piksel.get()), gri.width(), gri.height(), gri.width()});
+    });
 }
 
 } // namespace nurvela

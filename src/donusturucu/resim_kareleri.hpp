@@ -14,4 +14,7 @@ namespace nurvela {
 // cause) for one that fails while its frames are decoded.
 void resim_kareleri(const std::filesystem::path& kaynak, bool heic, const KareAlici& al);
 
+// The same frames as grey pixels (kare.hpp's gri_kare), with the same failures.
+void gri_resim_kareleri(const std::filesystem::path& kaynak, bool heic, const GriKareAlici& al);
+
 } // namespace nurvela

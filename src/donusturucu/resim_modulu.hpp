@@ -8,6 +8,7 @@
 // Where modules are not used (Windows), the same table is linked in and called
 // directly.
 
+#include "donusturucu/gri_resim.hpp"
 #include "donusturucu/jpeg.hpp"
 #include "donusturucu/resim_boyutu.hpp"
 #include "ortak/modul.hpp"
@@ -26,8 +27,10 @@ struct ResimKaresi {
 };
 using KareAlici = std::function<void(ResimKaresi&&)>;
 
+using GriKareAlici = std::function<void(const GriResim&)>;
+
 // Raised whenever the table below changes.
-inline constexpr std::uint32_t RESIM_MODULU_SURUMU = 1;
+inline constexpr std::uint32_t RESIM_MODULU_SURUMU = 2;
 
 // The module's functions. Failures travel as the same exceptions the code threw
 // before it moved into the module (DonusumHatasi, std::runtime_error).
@@ -40,6 +43,9 @@ struct ResimModulu {
     // Decodes every frame of the image file and hands each to `al`, in order, one
     // at a time. Throws DonusumHatasi for a file that cannot be opened or decoded.
     void (*kareler)(const std::filesystem::path& kaynak, bool heic, const KareAlici& al);
+    // The same frames as grey pixels, at the size their pages get (the 4000 px
+    // cap), for work on the picture itself (straightening a document photo).
+    void (*gri_kareler)(const std::filesystem::path& kaynak, bool heic, const GriKareAlici& al);
     // As jpeg.hpp.
     Jpeg (*jpeg_kodla)(const std::uint8_t* piksel, int en, int boy, int bant, std::ptrdiff_t adim, int kalite,
                        int max_px);

@@ -31,6 +31,7 @@ extern "C" const nurvela::ModulBasligi* nurvela_resim_modulu()
         .vips_hazirla = vips_hazirla,
         .heic_hazirla = heic_hazirla,
         .kareler = resim_kareleri,
+        .gri_kareler = gri_resim_kareleri,
         .jpeg_kodla = pikselleri_kodla,
         .jpeg_yeniden_kodla = jpegi_yeniden_kodla,
         .es_zamanlilik = vips_concurrency_get,

@@ -1,8 +1,10 @@
-// nurvela-motor donustur KAYNAK HEDEF: any accepted file to PDF, through the
-// same front door as the window.
+// nurvela-motor donustur [--belge[=gri|siyah-beyaz]] KAYNAK HEDEF: any accepted
+// file to PDF, through the same front door as the window; with --belge a photo is
+// straightened as a photo of paper.
 
 #include "donusturucu/kopru.hpp"
 #include "compress/ayni_dosya.hpp"
+#include "motor/belge_secenegi.hpp"
 #include "motor/komutlar.hpp"
 
 #include "pdf/belge.hpp"
@@ -20,8 +22,15 @@ namespace fs = std::filesystem;
 
 namespace nurvela::motor {
 
-int komut_donustur(const Argumanlar& a)
+int komut_donustur(const Argumanlar& argumanlar)
 {
+    Argumanlar a;
+    std::optional<BelgeGorunumu> belge;
+    for (const std::string& arguman : argumanlar)
+        if (const std::optional<BelgeGorunumu> g = belge_secenegi(arguman))
+            belge = g;
+        else
+            a.push_back(arguman);
     if (a.size() != 2)
         throw KullanimHatasi{"donustur: bir kaynak ve bir hedef gerekli"};
     const fs::path kaynak = utf8_yol(a[0]);
@@ -30,6 +39,7 @@ int komut_donustur(const Argumanlar& a)
 
     const GeciciKlasor gecici("nurvela_motor_");
     Donusturucu donusturucu(gecici.yol());
+    donusturucu.belge_duzeltme(belge);
     fs::path pdf;
     try {
         pdf = guvenli_pdf_yap(&donusturucu, {}, kaynak, {});

@@ -1,11 +1,14 @@
-// nurvela-motor maas KAYNAK CIKTI [--guclu] [--sureler] [--eszamanli N]: the payroll
+// nurvela-motor maas KAYNAK CIKTI [--guclu] [--sureler] [--eszamanli N]
+// [--belge[=gri|siyah-beyaz]]: the payroll
 // job as the mode's button runs it, its log lines on standard output. With --guclu,
 // a run that leaves the HYS total above the limit goes on with the strong pass, as
 // the button would. --sureler writes the seconds of each phase to standard error
 // and --eszamanli sets how many conversions run at once (2): both for benchmarks.
+// --belge straightens every photo as a photo of paper, as the window's setting does.
 // Opens no folder. Exit status 0 when at least one output was written.
 
 #include "donusturucu/kopru.hpp"
+#include "motor/belge_secenegi.hpp"
 #include "motor/komutlar.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/sayi.hpp"
@@ -31,8 +34,11 @@ int komut_maas(const Argumanlar& a)
     std::vector<std::string> klasorler;
     bool guclu = false, sureler = false;
     MaasAyari ayar;
+    std::optional<BelgeGorunumu> belge;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == "--guclu") {
+        if (const std::optional<BelgeGorunumu> g = belge_secenegi(a[i])) {
+            belge = g;
+        } else if (a[i] == "--guclu") {
             guclu = true;
         } else if (a[i] == "--sureler") {
             sureler = true;
@@ -50,6 +56,7 @@ int komut_maas(const Argumanlar& a)
 
     const GeciciKlasor gecici("nurvela_motor_");
     auto donusturucu = std::make_shared<Donusturucu>(gecici.yol());
+    donusturucu->belge_duzeltme(belge);
     IsBaglami baglam;
     donusturucuyu_bagla(baglam, donusturucu);
     MaasBildirimi bildirim;

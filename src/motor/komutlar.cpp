@@ -18,12 +18,14 @@ const std::vector<Komut>& komutlar()
          "Kaynakları sırayla tek PDF'te birleştirir; sayfa sayısını yazar. Hedef bir kaynaksa yalnız "
          "--kaynagin-ustune ile yazar.",
          komut_birlestir},
-        {"donustur", "KAYNAK HEDEF", "PDF, resim, metin, Word ya da sunum dosyasını PDF'e çevirir; sayfa sayısını yazar.",
+        {"donustur", "[--belge[=gri|siyah-beyaz]] KAYNAK HEDEF",
+         "PDF, resim, metin, Word ya da sunum dosyasını PDF'e çevirir; sayfa sayısını yazar. --belge ile "
+         "fotoğraftaki kağıdı bulur, düzeltir ve temiz bir sayfa yapar (varsayılan siyah-beyaz).",
          komut_donustur},
         {"sikistir", "MOD KAYNAK HEDEF", "PDF'i küçültür (MOD: maks, dengeli, metin, guclu); önceki ve sonraki MB", komut_sikistir},
         {"sigdir", "KAYNAK HEDEF MB", "PDF'i hedef boyuta sığdırmaya çalışır", komut_sigdir},
         {"parcala", "KAYNAK MB [KORU...]", "PDF'i sayfa aralıklarına böler; parçaların yolları", komut_parcala},
-        {"maas", "KAYNAK_KLASOR CIKTI_KLASORU [--guclu] [--sureler] [--eszamanli N]",
+        {"maas", "KAYNAK_KLASOR CIKTI_KLASORU [--guclu] [--sureler] [--eszamanli N] [--belge[=gri|siyah-beyaz]]",
          "Maaş evrakını türe göre birleştirir, sıkıştırır, HYS sınırlarına sığdırır; işlem günlüğünü yazar", komut_maas},
         {"sayfalar", "[--kaynagin-ustune] HEDEF KAYNAK [-s SAYFALAR] [KAYNAK [-s SAYFALAR]]... | --tek-tek KLASOR TABAN "
                      "KAYNAK [-s SAYFALAR]...",

@@ -1,6 +1,8 @@
 // The image libraries (libvips, libheif and the libraries they pull in) come from
 // their module, loaded by the first image, and the text pages' font libraries
-// (fontconfig, HarfBuzz's subsetter) from theirs, loaded by the first text file: a
+// (fontconfig, HarfBuzz's subsetter) from theirs, loaded by the first text file,
+// and OpenCV from the document-photo module, loaded by the first photo
+// straightened: a
 // command that needs neither never loads them, and a module that cannot be loaded
 // fails its own jobs alone, with a Turkish sentence.
 
@@ -56,13 +58,15 @@ TEST(Moduller, YalnizResimVeMetinIsleriKendiKutuphanelerini_Yukler)
     struct Durum {
         std::vector<std::string> argumanlar;
         bool resim, metin;
-        std::string sayfa_sayisi; // what the command prints, where it prints one
+        std::string sayfa_sayisi;
+        bool belge = false; // what the command prints, where it prints one
     };
     const Durum durumlar[] = {
         {{"--help"}, false, false, ""},
         {{"birlestir", utf8(k / "b.pdf"), utf8(k / "a.pdf"), utf8(k / "a.pdf")}, false, false, "4\n"},
         {{"sikistir", "metin", utf8(k / "a.pdf"), utf8(k / "s.pdf")}, false, false, ""}, // no image in it
         {{"donustur", utf8(k / "r.png"), utf8(k / "r.pdf")}, true, false, "1\n"},
+        {{"donustur", "--belge", utf8(k / "r.png"), utf8(k / "r.pdf")}, true, false, "1\n", true},
         {{"birlestir", utf8(k / "c.pdf"), utf8(k / "a.pdf"), utf8(k / "r.png")}, true, false, "3\n"},
         {{"birlestir", utf8(k / "d.pdf"), utf8(k / "t.txt"), utf8(k / "a.pdf")}, false, true, "3\n"},
     };
@@ -79,6 +83,8 @@ TEST(Moduller, YalnizResimVeMetinIsleriKendiKutuphanelerini_Yukler)
         for (const char* kutuphane : {"libnurvela_resim", "libvips", "libheif"})
             EXPECT_EQ(yuklendi(c, kutuphane), d.resim) << kutuphane;
         EXPECT_EQ(yuklendi(c, "libnurvela_metin"), d.metin);
+        for (const char* kutuphane : {"libnurvela_belge", "libopencv_core", "libopencv_imgproc"})
+            EXPECT_EQ(yuklendi(c, kutuphane), d.belge) << kutuphane;
         // libvips brings fontconfig along for its own text.
         if (!d.resim) {
             for (const char* kutuphane : {"libfontconfig", "libharfbuzz-subset"})
