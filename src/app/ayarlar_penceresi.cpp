@@ -102,13 +102,14 @@ AyarlarPenceresi::AyarlarPenceresi(NurvelaUI& ana) : QDialog(&ana)
     gorunum_duzeni->addStretch(1);
     const bool siyah_beyaz = belge_gorunumu(ana.ayarlar()) == BelgeGorunumu::siyah_beyaz;
     (siyah_beyaz ? siyah_beyaz_dugmesi : gri_dugmesi)->setChecked(true);
-    gorunum->setEnabled(belge_anahtari->isChecked());
     kutu_duzeni->addWidget(gorunum);
     kutu_duzeni->addSpacing(6);
-    aciklama_ekle(QStringLiteral("Kâğıt fotoğrafı kırpılır, düzeltilir, beyaz sayfa olur.\n"
-                                 "Her sekmede, fotoğraf PDF'e çevrilirken uygulanır."));
-    connect(belge_anahtari, &Anahtar::toggled, this, [&ana, gorunum](bool acik) {
-        gorunum->setEnabled(acik);
+    // The look counts also while the switch is off: the organizer's "Belge Gibi
+    // Düzelt" straightens in it.
+    aciklama_ekle(QStringLiteral("Kâğıt fotoğrafı kırpılıp düzeltilir, beyaz sayfa olur. Açıkken\n"
+                                 "her sekmede fotoğraf PDF'e çevrilirken uygulanır; Düzenle &\n"
+                                 "Ayır'daki \"Belge Gibi Düzelt\" de bu görünümü kullanır."));
+    connect(belge_anahtari, &Anahtar::toggled, this, [&ana](bool acik) {
         ana.ayarlar()._ayar_yaz(BELGE_DUZELT_AYARI, acik);
         ana._belge_ayarini_uygula();
     });

@@ -490,7 +490,7 @@ bool belge_ornegi(NurvelaUI& ui, const fs::path& ornekler, const fs::path& klaso
             QTest::qWait(50);
         QTest::qWait(200);
     };
-    kagit_fotografi(QStringLiteral("DİLEKÇE"), QPolygonF({{700, 230}, {1690, 330}, {1820, 1640}, {560, 1560}}), 500)
+    kagit_fotografi(QStringLiteral("DİLEKÇE"), QPolygonF({{720, 120}, {1690, 190}, {1770, 1690}, {610, 1610}}), 500)
         .save(qyol(ornekler / "dilekce_foto.jpg"), "JPEG", 88);
     kagit_fotografi(QStringLiteral("SENDİKA ÜYELİK FORMU"),
                     QPolygonF({{560, 300}, {1560, 170}, {1760, 1500}, {700, 1680}}), 2000)

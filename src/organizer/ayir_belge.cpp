@@ -6,9 +6,9 @@
 
 #include "organizer/ayir_sayfasi.hpp"
 
+#include "app/belge_ayari.hpp"
 #include "app/durum.hpp"
 #include "app/hata_metni.hpp"
-#include "app/belge_ayari.hpp"
 #include "app/renk.hpp"
 #include "app/stil.hpp"
 #include "donusturucu/donusturucu.hpp"
@@ -17,6 +17,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
+
+#include <algorithm>
 
 namespace fs = std::filesystem;
 

@@ -43,33 +43,35 @@ TEST(AyarlarPenceresi, KapatKutununHemenAltindaBosYerAltta)
 }
 
 // The document-photo switch and its look: stored at once beside the keys already
-// in the file, handed to the converter at once, and shown again by the next
-// window and the next start.
+// in the file, handed to the converter at once (the look alone while the switch
+// is off: only the organizer's command uses it then), and shown again by the
+// next window and the next start.
 TEST(AyarlarPenceresi, BelgeFotografiAyariSaklanirVeGeriGelir)
 {
     AppdataKlasoru appdata;
     fs::create_directories(baslangic().AYAR_KLASORU);
     dosya_yaz(baslangic().AYAR_DOSYASI, R"({"onizleme_acik": true, "maas_sekmesi": false})");
     auto ui = std::make_unique<NurvelaUI>(varsayilan_sayfa_fabrikasi(), std::make_unique<SahteDiyaloglar>());
+    const auto donusturucuye_gecen = [&] { return ui->donusturucu()->belge_duzeltme(); };
     QPointer<AyarlarPenceresi> p = new AyarlarPenceresi(*ui);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
-    // A missing key means off, in grey, the look not to be chosen yet.
+    // Missing keys: off, in grey.
     EXPECT_FALSE(p->belge_anahtari->isChecked());
     EXPECT_TRUE(p->gri_dugmesi->isChecked());
-    EXPECT_FALSE(p->siyah_beyaz_dugmesi->isEnabled());
-    const auto donusturucuye_gecen = [&] { return ui->donusturucu()->belge_duzeltme(); };
     EXPECT_EQ(donusturucuye_gecen(), std::nullopt);
 
+    QTest::mouseClick(p->siyah_beyaz_dugmesi, Qt::LeftButton);
+    EXPECT_EQ(donusturucuye_gecen(), std::nullopt);
     QTest::mouseClick(p->belge_anahtari, Qt::LeftButton);
-    ASSERT_TRUE(p->siyah_beyaz_dugmesi->isEnabled());
+    EXPECT_EQ(donusturucuye_gecen(), BelgeGorunumu::siyah_beyaz);
+    QTest::mouseClick(p->gri_dugmesi, Qt::LeftButton);
     EXPECT_EQ(donusturucuye_gecen(), BelgeGorunumu::gri);
     QTest::mouseClick(p->siyah_beyaz_dugmesi, Qt::LeftButton);
-    EXPECT_EQ(donusturucuye_gecen(), BelgeGorunumu::siyah_beyaz);
     EXPECT_EQ(dosya_oku(baslangic().AYAR_DOSYASI), "{\n"
                                                    "  \"onizleme_acik\": true,\n"
                                                    "  \"maas_sekmesi\": false,\n"
-                                                   "  \"belge_fotograflarini_duzelt\": true,\n"
-                                                   "  \"belge_gorunumu\": \"siyah-beyaz\"\n"
+                                                   "  \"belge_gorunumu\": \"siyah-beyaz\",\n"
+                                                   "  \"belge_fotograflarini_duzelt\": true\n"
                                                    "}");
     p->close();
 
@@ -80,7 +82,6 @@ TEST(AyarlarPenceresi, BelgeFotografiAyariSaklanirVeGeriGelir)
     EXPECT_TRUE(p->belge_anahtari->isChecked());
     EXPECT_TRUE(p->siyah_beyaz_dugmesi->isChecked());
     QTest::mouseClick(p->belge_anahtari, Qt::LeftButton);
-    EXPECT_FALSE(p->siyah_beyaz_dugmesi->isEnabled());
     EXPECT_EQ(donusturucuye_gecen(), std::nullopt);
     p->close();
 }

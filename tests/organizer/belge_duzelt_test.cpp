@@ -52,6 +52,24 @@ void kagit_fotografi(const fs::path& hedef)
     ASSERT_TRUE(foto.save(qyol(hedef), "JPEG", 90));
 }
 
+// A photo with no sheet in it: sky, a hill, a sun.
+void manzara_fotografi(const fs::path& hedef)
+{
+    QImage foto(1600, 1200, QImage::Format_RGB888);
+    QPainter p(&foto);
+    QLinearGradient gok(0, 0, 0, 1200);
+    gok.setColorAt(0, QColor(90, 140, 210));
+    gok.setColorAt(1, QColor(220, 200, 160));
+    p.fillRect(foto.rect(), gok);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 120, 50));
+    p.drawEllipse(QPoint(600, 1300), 1100, 500);
+    p.setBrush(QColor(250, 230, 150));
+    p.drawEllipse(QPoint(1200, 250), 90, 90);
+    p.end();
+    ASSERT_TRUE(foto.save(qyol(hedef), "JPEG", 90));
+}
+
 struct BelgeOrtami : Ortam {
     // The page's status once a job has ended ("✔ …" or "⚠ …").
     bool sonuc_bekle()
@@ -128,4 +146,39 @@ TEST(AyirBelge, FotograftanGelenSayfaDuzelirGeriAlinirPdfSayfasinaDokunulmaz)
     EXPECT_TRUE(bekle([&] { return o.hepsi_resimli(); }));
     o.sayfa->_ayir_yinele();
     EXPECT_EQ(o.sayfa->_ayir_verileri, sonra);
+}
+
+// With the setting on, photos are straightened as they load: a photo with no
+// sheet in it is taken as it is and the load says so. "Belge Gibi Düzelt" then
+// has nothing new to make: the page of the sheet is straightened already, the
+// landscape stays as it is and the user hears why again; neither is an undo step.
+TEST(AyirBelge, AyarAcikkenYuklenenFotograflarDuzelirKagitsizOlanSoylenir)
+{
+    BelgeOrtami o;
+    o.kabuk.donusturucu()->belge_duzeltme(BelgeGorunumu::gri);
+    kagit_fotografi(o.k / "dilekce.jpg");
+    manzara_fotografi(o.k / "bahce.jpg");
+    o.yukle({o.k / "dilekce.jpg", o.k / "bahce.jpg"});
+    const QString notu = QStringLiteral("⚠ bahce.jpg: ") + QString::fromUtf8(BELGE_BULUNAMADI);
+    ASSERT_EQ(o.kabuk.toastlar.size(), 1u);
+    EXPECT_EQ(o.kabuk.toastlar[0].mesaj, notu);
+    EXPECT_EQ(o.kabuk.toastlar[0].renk, RENK.uyari);
+    const SayfaHavuzu once = o.sayfa->_ayir_verileri;
+    ASSERT_EQ(once.size(), 2u);
+
+    o.sec({0});
+    o.sayfa->_ayir_belge_duzelt();
+    ASSERT_TRUE(o.sonuc_bekle());
+    EXPECT_EQ(o.sayfa->_ayir_durum->text(), QStringLiteral("✔ Sayfalar zaten belge gibi düzeltilmiş"));
+
+    o.sec({1});
+    o.sayfa->_ayir_belge_duzelt();
+    ASSERT_TRUE(o.sonuc_bekle());
+    EXPECT_EQ(o.sayfa->_ayir_durum->text(), QStringLiteral("⚠ Hiçbir sayfa düzeltilmedi"));
+    ASSERT_EQ(o.kabuk.toastlar.size(), 2u);
+    EXPECT_EQ(o.kabuk.toastlar[1].mesaj, notu);
+
+    EXPECT_EQ(o.sayfa->_ayir_verileri, once);
+    o.sayfa->_ayir_geri_al();   // the load's step
+    EXPECT_TRUE(o.sayfa->_ayir_verileri.empty());
 }
