@@ -36,6 +36,21 @@ cv::Mat arka_plan(const cv::Mat& sayfa)
     return arka;
 }
 
+// The sheet's own edge: the corners sit on it, so the outermost pixels of the
+// warped page mix in the desk (and, a little off, a line of shadow). A frame
+// this wide (0.25 % of the long side, under a millimetre on A4) goes to paper
+// white: no printed page puts ink there.
+void kenari_beyazla(cv::Mat& duz)
+{
+    const int k = std::max(2, static_cast<int>(std::lround(std::max(duz.cols, duz.rows) * 0.0025)));
+    if (duz.cols <= 2 * k || duz.rows <= 2 * k)
+        return;
+    duz.rowRange(0, k).setTo(255);
+    duz.rowRange(duz.rows - k, duz.rows).setTo(255);
+    duz.colRange(0, k).setTo(255);
+    duz.colRange(duz.cols - k, duz.cols).setTo(255);
+}
+
 // Eight pixels a byte, 1 white: black where `siyah` is not zero.
 void bitleri_paketle(const cv::Mat& siyah, BelgeSayfasi& s)
 {
@@ -88,6 +103,7 @@ BelgeSayfasi sayfa_duzelt(const GriResim& foto, const Koseler& k, BelgeGorunumu 
     // Paper at 255 wherever it is, ink in proportion to it.
     cv::Mat duz;
     cv::divide(sayfa, arka_plan(sayfa), duz, 255.0);
+    kenari_beyazla(duz);
 
     if (gorunum == BelgeGorunumu::gri) {
         // Levels: the paper's grain goes white, ink goes dark.

@@ -46,6 +46,14 @@ cv::Mat bitleri_ac(const BelgeSayfasi& s)
     return m;
 }
 
+// The darkest of the page's four outermost lines, by their mean: where the
+// sheet's own edge would show as a dark frame.
+double en_koyu_kenar(const cv::Mat& m)
+{
+    return std::min({cv::mean(m.row(0))[0], cv::mean(m.row(m.rows - 1))[0], cv::mean(m.col(0))[0],
+                     cv::mean(m.col(m.cols - 1))[0]});
+}
+
 struct FotoDurumu {
     const char* ad;
     unsigned tohum;
@@ -86,13 +94,15 @@ TEST_P(BelgeFotografi, KoselerVeSayfa)
         EXPECT_EQ(gri.bit, 8);
         EXPECT_EQ(gri.en, 1654);
         EXPECT_EQ(gri.boy, 2339);
-        EXPECT_GE(test::uyum(sayfa, cv::Mat(gri.boy, gri.en, CV_8U, const_cast<std::uint8_t*>(gri.piksel.data()),
-                                            static_cast<std::size_t>(gri.adim))),
-                  0.95)
-            << durum.ad;
+        const cv::Mat gri_sayfa(gri.boy, gri.en, CV_8U, const_cast<std::uint8_t*>(gri.piksel.data()),
+                                static_cast<std::size_t>(gri.adim));
+        EXPECT_GE(test::uyum(sayfa, gri_sayfa), 0.95) << durum.ad;
+        EXPECT_GE(en_koyu_kenar(gri_sayfa), 250) << durum.ad;
         const BelgeSayfasi sb = sayfa_duzelt(g, *k, BelgeGorunumu::siyah_beyaz);
         EXPECT_EQ(sb.bit, 1);
-        EXPECT_GE(test::uyum(sayfa, bitleri_ac(sb)), 0.95) << durum.ad;
+        const cv::Mat sb_sayfa = bitleri_ac(sb);
+        EXPECT_GE(test::uyum(sayfa, sb_sayfa), 0.95) << durum.ad;
+        EXPECT_EQ(en_koyu_kenar(sb_sayfa), 255) << durum.ad;
     });
     EXPECT_EQ(kare, 1);
 }
