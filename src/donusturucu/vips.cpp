@@ -1,14 +1,12 @@
 #include "donusturucu/vips.hpp"
 
-#include <gmodule.h>
+#include "donusturucu/vips_moduller.hpp"
+
 #include <vips/vips.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace nurvela {
 
@@ -16,13 +14,7 @@ void vips_hazirla()
 {
     static std::once_flag bir_kez;
     std::call_once(bir_kez, [] {
-        // libvips loads every module in $VIPSHOME/lib/vips-modules-X.Y when it
-        // starts (poppler, ImageMagick, libheif, libjxl, openslide and what they
-        // pull in). /nonexistent never exists on Debian: it starts with none of
-        // them, and vips_bicim_modullerini_yukle brings them in where a file's
-        // format is to be recognised. The variable stays set for the process (and
-        // its children, which start libvips the same way).
-        setenv("VIPSHOME", "/nonexistent", 1);
+        vips_modullerini_ertele();
         if (VIPS_INIT("nurvela") != 0) {
             const std::string neden = vips_error_buffer();
             vips_error_clear();
@@ -42,21 +34,7 @@ void vips_bicim_modullerini_yukle()
 {
     vips_hazirla();
     static std::once_flag bir_kez;
-    std::call_once(bir_kez, [] {
-        namespace fs = std::filesystem;
-        const fs::path klasor = fs::path(NURVELA_VIPS_KUTUPHANE_KLASORU) /
-                                ("vips-modules-" + std::to_string(VIPS_MAJOR_VERSION) + "." +
-                                 std::to_string(VIPS_MINOR_VERSION));
-        std::error_code ec;
-        for (const fs::directory_entry& g : fs::directory_iterator(klasor, ec)) {
-            if (g.path().extension() != "." G_MODULE_SUFFIX)
-                continue;
-            // Opening the module registers its formats; their types cannot be
-            // removed again, so the module stays for the process.
-            if (GModule* m = g_module_open(g.path().c_str(), G_MODULE_BIND_LAZY))
-                g_module_make_resident(m);
-        }
-    });
+    std::call_once(bir_kez, vips_modullerini_yukle);
 }
 
 } // namespace nurvela
