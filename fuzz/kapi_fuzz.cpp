@@ -124,7 +124,8 @@ void tohumlari_yaz(const fs::path& klasor)
           "xref\n0 4\n0000000000 65535 f \n0000000009 00000 n \n0000000058 00000 n \n0000000115 00000 n \n"
           "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n188\n%%EOF\n");
 
-    vips_hazirla();
+    // Writing a BMP takes libvips' ImageMagick module, which it loads only on request.
+    vips_bicim_modullerini_yukle();
     const vips::VImage resim =
         vips::VImage::gaussnoise(24, 16, vips::VImage::option()->set("mean", 128)->set("sigma", 40))
             .bandjoin({vips::VImage::black(24, 16) + 200, vips::VImage::black(24, 16) + 60})
